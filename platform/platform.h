@@ -120,9 +120,16 @@ public:
 // Integer settings in named sections, in place of the registry's profile functions.
 class Settings {
 public:
+    struct IntValue {
+        std::string key;
+        int value;
+    };
+
     virtual ~Settings() = default;
     virtual int GetInt(const std::string& section, const std::string& key, int fallback) const = 0;
     virtual bool WriteInt(const std::string& section, const std::string& key, int value) = 0;
+    // Several keys in one go, as one change of what is kept: one failure for all of them.
+    virtual bool WriteInts(const std::string& section, const std::vector<IntValue>& values) = 0;
     virtual std::string GetString(const std::string& section, const std::string& key,
                                   const std::string& fallback) const = 0;
 };

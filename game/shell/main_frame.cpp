@@ -22,10 +22,6 @@ int ReadSetting(const frame_settings::Key& key) {
     return platform::Current().settings->GetInt(frame_settings::kSection, key.name, key.fallback);
 }
 
-void WriteSetting(const char* key, int value) {
-    platform::Current().settings->WriteInt(frame_settings::kSection, key, value);
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(Components components)
@@ -404,15 +400,20 @@ void CMainFrame::Shutdown() {
     if (rate_timer_) timers->KillEvent(rate_timer_);
     frame_timer_ = rate_timer_ = 0;
 
-    WriteSetting(frame_settings::kX.name, window_rect_.left);
-    WriteSetting(frame_settings::kY.name, window_rect_.top);
-    WriteSetting(frame_settings::kWidth.name, window_rect_.Width());
-    WriteSetting(frame_settings::kHeight.name, window_rect_.Height());
-    WriteSetting(frame_settings::kWindowed, graphics_ && graphics_->IsFullScreen() ? 0 : 1);
-    WriteSetting(frame_settings::kWave.name, sound_started_);
-    WriteSetting(frame_settings::kMidi.name, music_started_);
-    WriteSetting(frame_settings::kMusicVolume.name, static_cast<int>(GetDirectShow()->GetVolume()));
-    WriteSetting(frame_settings::kSoundVolume.name, GetDirectSound()->GetVolume());
+    // One write for all of them, so that a settings file that cannot be written is said once.
+    platform::Current().settings->WriteInts(
+        frame_settings::kSection,
+        {
+            {frame_settings::kX.name, window_rect_.left},
+            {frame_settings::kY.name, window_rect_.top},
+            {frame_settings::kWidth.name, window_rect_.Width()},
+            {frame_settings::kHeight.name, window_rect_.Height()},
+            {frame_settings::kWindowed, graphics_ && graphics_->IsFullScreen() ? 0 : 1},
+            {frame_settings::kWave.name, sound_started_},
+            {frame_settings::kMidi.name, music_started_},
+            {frame_settings::kMusicVolume.name, static_cast<int>(GetDirectShow()->GetVolume())},
+            {frame_settings::kSoundVolume.name, GetDirectSound()->GetVolume()},
+        });
 
     ReleaseSound();
     ReleaseMusic();

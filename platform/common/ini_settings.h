@@ -2,17 +2,24 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
 namespace platform {
 
+// The file is the player's as much as the game's (the README sends players to it for the
+// buttons), so it is kept as text and a write changes only the value of the key it writes, or
+// adds that key's line at the end of its section, or the section at the end of the file, as the
+// desktop's profile functions do: comments, blank lines, lines without "=", unknown keys and
+// other sections stay byte for byte as they were. Where a key stands twice, the first one
+// counts, for reading and writing alike.
 class IniSettings : public Settings {
 public:
     // Far more than every key the game keeps; a larger file is not one the game wrote, and is
-    // not read (the settings then start from their defaults).
+    // not read (the settings then start from their defaults). Nor is one written that would
+    // grow past it, so that the next start still reads what the player wrote.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     // An empty path keeps the settings in memory only. A file that is there but cannot be read
@@ -21,22 +28,27 @@ public:
     // so on the debug output (stderr); the player may want back what it held.
     explicit IniSettings(std::string path = {});
 
-    // Replaces the contents with the parsed text; unknown lines are kept out.
+    // Takes `text` as the file's contents, to read and to write into.
     void Parse(const std::string& text);
-    std::string Serialize() const;
+    // The contents as they would be written now.
+    std::string Serialize() const { return text_; }
 
     int GetInt(const std::string& section, const std::string& key, int fallback) const override;
     bool WriteInt(const std::string& section, const std::string& key, int value) override;
+    // A file that cannot be written says so once on the debug output, naming the file, the
+    // system's reason and the values that are not kept; the values still read back from here.
+    bool WriteInts(const std::string& section, const std::vector<IntValue>& values) override;
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& fallback) const override;
     bool Has(const std::string& section, const std::string& key) const;
 
 private:
-    bool Store();
+    void Set(const std::string& section, const std::string& key, const std::string& value);
+    bool Store(const std::vector<IntValue>& values);
     bool MoveAside();
     std::string path_;
     bool unreadable_ = false;
-    std::map<std::string, std::map<std::string, std::string>> values_;
+    std::string text_;
 };
 
 }  // namespace platform

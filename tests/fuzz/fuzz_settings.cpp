@@ -1,6 +1,6 @@
 // The settings file over arbitrary text. Whatever it holds is read without harm, its settings
 // written out read back as the same settings, and after the game writes its keys at quit the
-// file reads back as what the game held, the written values included.
+// file reads back as what the game held, the written values included, each in one place.
 #include <cstdlib>
 #include <string>
 
@@ -32,12 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parsed.Parse(text);
     if (parsed.Serialize() != text) abort();
 
-    // As at quit: every key of the section, one after another, each written through.
-    for (const char* key : kKeys)
-        if (!settings.WriteInt("Vemu", key, sum)) abort();
+    // As at quit: every key of the section, one after another, each written through. Only a
+    // file that would grow past what a start reads is refused.
+    for (const char* key : kKeys) {
+        if (settings.WriteInt("Vemu", key, sum)) continue;
+        if (settings.Serialize().size() <= platform::IniSettings::kMaxFileBytes) abort();
+        return 0;
+    }
     const platform::IniSettings reread(path);
     if (reread.Serialize() != settings.Serialize()) abort();
     for (const char* key : kKeys)
         if (reread.GetInt("Vemu", key, other) != sum) abort();
+    // The values stand where they were written: writing them again changes no byte.
+    const std::string after = settings.Serialize();
+    for (const char* key : kKeys)
+        if (!settings.WriteInt("Vemu", key, sum)) abort();
+    if (settings.Serialize() != after) abort();
     return 0;
 }

@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/common/desktop.h"
 #include "platform/common/ini_settings.h"
@@ -28,6 +32,63 @@ TEST(IniSettings, ParsesSectionsAndKeepsIntegers) {
     platform::IniSettings again;
     again.Parse(settings.Serialize());
     EXPECT_EQ(again.Serialize(), settings.Serialize());
+}
+
+// A write keeps the player's file as it was but for the one value: in place where the key
+// stands (its first line, with the blanks and line end around the value), at the end of the
+// section's entries where it does not, in a new section at the end where that is missing.
+TEST(IniSettings, AWriteChangesOnlyItsKeysValueOrAddsItsLine) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;  // once bgm_vol is written as 60
+    };
+    const Case cases[] = {
+        {"in place", "; mine\n[Vemu]\nbgm_vol=100\nsound_vol=5\n",
+         "; mine\n[Vemu]\nbgm_vol=60\nsound_vol=5\n"},
+        {"blanks and line ends kept", "[Vemu]\r\n  bgm_vol =  7 \r\n",
+         "[Vemu]\r\n  bgm_vol =  60 \r\n"},
+        {"an empty value", "[Vemu]\nbgm_vol=\n", "[Vemu]\nbgm_vol=60\n"},
+        {"the first of two", "[Vemu]\nbgm_vol=1\n[Vemu]\nbgm_vol=2\n",
+         "[Vemu]\nbgm_vol=60\n[Vemu]\nbgm_vol=2\n"},
+        {"not another section's", "[Other]\nbgm_vol=1\n[Vemu]\nx=0\n\n; next\n[Last]\n",
+         "[Other]\nbgm_vol=1\n[Vemu]\nx=0\nbgm_vol=60\n\n; next\n[Last]\n"},
+        {"after a header alone", "[Vemu]\n[Other]\n", "[Vemu]\nbgm_vol=60\n[Other]\n"},
+        {"a last line without its end", "[Vemu]\nx=0", "[Vemu]\nx=0\nbgm_vol=60\n"},
+        {"in the file's line ends", "[Vemu]\r\nx=0\r\n", "[Vemu]\r\nx=0\r\nbgm_vol=60\r\n"},
+        {"a new section", "[Other]\nkeep me\n", "[Other]\nkeep me\n\n[Vemu]\nbgm_vol=60\n"},
+        {"a new section after a blank line", "[Other]\n\n", "[Other]\n\n[Vemu]\nbgm_vol=60\n"},
+        {"an empty file", "", "[Vemu]\nbgm_vol=60\n"},
+        {"a comment is no key", "[Vemu]\n;bgm_vol=1\n", "[Vemu]\nbgm_vol=60\n;bgm_vol=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::IniSettings settings;
+        settings.Parse(c.before);
+        EXPECT_TRUE(settings.WriteInt("Vemu", "bgm_vol", 60));
+        EXPECT_EQ(settings.Serialize(), c.after);
+        EXPECT_EQ(settings.GetInt("Vemu", "bgm_vol", -1), 60);
+    }
+}
+
+// A write that would make the file larger than a start reads is refused and said, so that the
+// next start still finds the player's settings.
+TEST(IniSettings, AWritePastTheLimitIsRefusedAndTheFileKept) {
+    testing_support::HeadlessBackendInstalled world;
+    testing_support::TempFolder folder;
+    const std::string path = folder.path() + "/vemu.ini";
+    std::string text = "[Vemu]\n";
+    text += std::string(platform::IniSettings::kMaxFileBytes - text.size() - 1, ';') + "\n";
+    ASSERT_TRUE(platform::WriteWholeFile(path, text.data(), text.size()));
+    platform::IniSettings settings(path);
+    EXPECT_FALSE(settings.WriteInts("Vemu", {{"bgm_vol", 60}, {"sound_vol", 75}}));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(path, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+    ASSERT_EQ(world.backend.debug.lines.size(), 1u);
+    EXPECT_EQ(world.backend.debug.lines[0], "settings: cannot write " + path + ": " +
+                                                std::strerror(EFBIG) +
+                                                "; not kept: bgm_vol=60 sound_vol=75");
 }
 
 TEST(IniSettings, WritesThroughToItsFile) {

@@ -11,6 +11,8 @@
 
 #include <time.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -33,8 +35,10 @@ struct Outcome {
 };
 
 // Runs the game with the test's environment changed by `changes` (an empty value unsets) and
-// its stderr captured; a game still running after `limit_seconds` is killed.
-Outcome RunGame(const std::map<std::string, std::string>& changes, double limit_seconds) {
+// its stderr captured; a game still running after `limit_seconds` is killed. With
+// `close_after_seconds`, the game is asked to close then, as the desktop asks a window.
+Outcome RunGame(const std::map<std::string, std::string>& changes, double limit_seconds,
+                double close_after_seconds = -1) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -78,7 +82,12 @@ Outcome RunGame(const std::map<std::string, std::string>& changes, double limit_
     const double start = now();
     auto elapsed = [&] { return now() - start; };
     bool open = true;
+    bool asked_to_close = false;
     while (open && elapsed() < limit_seconds) {
+        if (close_after_seconds >= 0 && !asked_to_close && elapsed() >= close_after_seconds) {
+            kill(pid, SIGTERM);
+            asked_to_close = true;
+        }
         pollfd p{pipe_fds[0], POLLIN, 0};
         if (poll(&p, 1, 50) > 0) {
             char buffer[4096];
@@ -148,6 +157,24 @@ TEST(RealBinary, WithTheFontsHiddenTheStartFailsWithOneMessageNamingThePackage) 
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(Count(run.err, "fonts-ipafont-gothic"), 1) << run.err;
     EXPECT_EQ(Count(run.err, Utf8(u8"DirectGraphicsの初期化に失敗")), 0) << run.err;
+}
+
+// Settings the game cannot keep are lost, but said once, and the game still ends as a quit does.
+TEST(RealBinary, SettingsThatCannotBeWrittenAreSaidOnceAndTheQuitEndsWell) {
+    TempFolder folder;
+    auto env = Sandbox(folder);
+    // A file where the settings' folder should be.
+    std::ofstream(folder.path() + "/config") << "not a folder\n";
+    env["SDL_VIDEODRIVER"] = "dummy";
+    env["SDL_AUDIODRIVER"] = "dummy";
+    const Outcome run = RunGame(env, 60, 4);
+    ASSERT_TRUE(run.ended) << "still running after " << run.seconds << " s\n" << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.err, "settings: cannot write " + folder.path() + "/config/vemu/vemu.ini: " +
+                                 std::strerror(ENOTDIR) + "; not kept: x="),
+              1)
+        << run.err;
+    EXPECT_EQ(Count(run.err, "settings"), 1) << run.err;
 }
 
 }  // namespace
