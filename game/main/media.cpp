@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/framework/devices.h"
+#include "engine/sound/direct_show.h"
+#include "engine/sound/direct_sound.h"
 #include "game/main/stage.h"
 
 namespace {
@@ -209,6 +212,14 @@ bool Stage::PlayBgm(WaitHandle* handle, int id) {
     music_event_.ChangeMusic(handle, 50, file);
     return true;
 }
+
+int Stage::music_volume() const { return static_cast<int>(GetDirectShow()->GetVolume()); }
+
+void Stage::set_music_volume(int volume) { GetDirectShow()->SetVolume(volume); }
+
+int Stage::effect_volume() const { return GetDirectSound()->GetVolume(); }
+
+void Stage::set_effect_volume(int volume) { GetDirectSound()->SetVolume(volume); }
 
 DTexture* Stage::GetPortrait(int character, int expression) const {
     if (character < 0 || character >= kCharacterCount) return nullptr;

@@ -93,10 +93,12 @@ public:
     void set_window_kind(WindowKind kind) { window_kind_ = kind; }
     bool music_carries_over() const { return music_carries_over_ != 0; }
     void set_music_carries_over(bool carries) { music_carries_over_ = carries ? 1 : 0; }
-    int music_volume() const { return music_volume_; }
-    void set_music_volume(int volume) { music_volume_ = volume; }
-    int effect_volume() const { return effect_volume_; }
-    void set_effect_volume(int volume) { effect_volume_ = volume; }
+    // The volumes, 0 to 100, are the sound devices' own: the start gives them the settings'
+    // values, quitting writes back what they hold, and a change reaches what is playing.
+    int music_volume() const;
+    void set_music_volume(int volume);
+    int effect_volume() const;
+    void set_effect_volume(int volume);
 
     CSelectEvent& list_window() { return list_window_; }
     CSelectEvent& choice_window() { return choice_window_; }
@@ -143,8 +145,6 @@ private:
     std::array<MenuEntry, 2> yes_no_;
     std::array<MenuEntry, 3> answers_{};
     std::uint8_t music_carries_over_ = 0;
-    int music_volume_ = 100;
-    int effect_volume_ = 100;
 
     SceneTextures textures_;
     PortraitTable portraits_;

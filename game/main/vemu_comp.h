@@ -77,7 +77,6 @@ public:
     CQZGameMediator& mediator() { return *mediator_; }
     CDirectInput& input() { return *input_; }
     CMouseEvent& mouse() { return *mouse_; }
-    CDirectSound& sound_device() { return *sound_; }
     CDirectGraphics& graphics_device() const { return *graphics_; }
 
 private:

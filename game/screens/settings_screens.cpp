@@ -2,9 +2,6 @@
 // Each choice goes back to the settings list before it takes effect.
 #include <cstddef>
 
-#include "engine/framework/devices.h"
-#include "engine/sound/direct_show.h"
-#include "engine/sound/direct_sound.h"
 #include "game/main/vemu_comp.h"
 #include "game/screens/list_input.h"
 #include "game/screens/play_lists.h"
@@ -87,7 +84,6 @@ void MusicVolumeScreen(CVemuComp& game) {
     if (int volume = 0; ListDecision(game, volume)) {
         game.screens().Pop();
         game.stage().set_music_volume(volume);
-        GetDirectShow()->SetVolume(static_cast<double>(volume));
     }
 }
 
@@ -95,7 +91,6 @@ void EffectVolumeScreen(CVemuComp& game) {
     if (int volume = 0; ListDecision(game, volume)) {
         game.screens().Pop();
         game.stage().set_effect_volume(volume);
-        game.sound_device().SetVolume(volume);
     }
 }
 
