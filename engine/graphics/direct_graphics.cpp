@@ -27,6 +27,13 @@ constexpr int kDefaultFontHeight = 20;
 constexpr int kFormatX8R8G8B8 = 22;
 constexpr int kFormatA1R5G5B5 = 25;
 
+// A picture that is there but damaged is named as a damaged sound effect is, so that during the
+// start it is a line of the gathered message beside the missing ones.
+void ReportUndecodable(const std::string& name) {
+    const std::string text = "画像データの読み込みに失敗: " + name;
+    ShowMessageBox(text.c_str(), "Error");
+}
+
 platform::Window* LiveWindow() {
     return platform::IsInstalled() ? platform::Current().window : nullptr;
 }
@@ -383,7 +390,10 @@ bool CDirectGraphics::CreateTextureFromFile(DTexture* texture, const char* file_
     if (auto decoded = DecodeImage(bytes, extension)) {
         ApplyColorKey(*decoded, color_key);
         image = std::make_unique<Image>(std::move(*decoded));
+    } else {
+        ReportUndecodable(gamepath::ResolveForMessage(file_name));
     }
+    // Even undecoded, the entry keeps the header's size, so what draws it finds its rectangle.
     return AppendTexture(texture, std::move(image), size.width, size.height);
 }
 
@@ -416,6 +426,8 @@ bool CDirectGraphics::CreateTextureFromResource(DTexture* texture, int resource_
     if (decoded) {
         ApplyColorKey(*decoded, color_key);
         image = std::make_unique<Image>(std::move(*decoded));
+    } else {
+        ReportUndecodable("ID " + std::to_string(resource_id));
     }
     return AppendTexture(texture, std::move(image), width, height);
 }

@@ -1,5 +1,6 @@
 #include "engine/sound/qz_sound.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/common/game_path.h"
@@ -137,7 +138,10 @@ bool CQZSound::Load(const char* path) {
     sound::MidiSong song;
     if (!path || !*path || !gamepath::ReadAll(path, bytes, gamepath::kMaxMusicFileBytes) ||
         !sound::ParseMidiFile(bytes.data(), bytes.size(), song)) {
-        DebugOutput("ファイル読み込みに失敗しました\n");
+        // The piece stays silent without a box; the line says which file, for a log to show.
+        std::string line = "ファイル読み込みに失敗しました";
+        if (path && *path) line += ": " + gamepath::ResolveForMessage(path);
+        DebugOutput(line + "\n");
         if (loaded_) stream_->SetSong({});
         loaded_ = false;
         state_ = kStopped;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "engine/common/game_path.h"
 #include "engine/common/numbers.h"
@@ -373,6 +374,43 @@ TEST_F(Textures, AnUndecodableImageLoadsAndDrawsItsRectangleInTheDrawColour) {
     EXPECT_EQ(gfx->PixelAt(1, 1), 0xFFFFFFFFu);
     EXPECT_EQ(gfx->PixelAt(4, 2), 0xFFFFFFFFu);
     EXPECT_EQ(gfx->PixelAt(5, 2), 0xFF000000u);
+}
+
+// A picture that is there but cannot be decoded still gives its entry, and a box names it as the
+// missing one is named: a file by its path on disk (a Japanese name too), a resource by its id.
+TEST_F(Textures, AnUndecodablePictureIsNamedInABoxAndStillLoads) {
+    Bytes junk_dib(40, 0x11);
+    Put32(junk_dib, 4, 4);
+    Put32(junk_dib, 8, 2);
+    WriteFile("dat/junk.bmp", Bytes(40, 0x11));
+    WriteFile(Utf8(u8"dat/壊れた絵.bmp"), Bytes{'B', 'M', 0, 0});
+    WriteFile("res/bitmap/527.dib", junk_dib);
+    WriteFile("res/dds/135.dds", Bytes(130, 0));
+    const std::string words = Utf8(u8"画像データの読み込みに失敗: ");
+    const struct {
+        const char* what;
+        std::function<bool(DTexture&)> load;
+        std::string named;
+    } cases[] = {
+        {"a file", [](DTexture& t) { return t.LoadFromFile("dat\\junk.bmp", 0); },
+         dir_.string() + "/dat/junk.bmp"},
+        {"a file with a Japanese name",
+         [](DTexture& t) { return t.LoadFromFile("dat/壊れた絵.bmp", 0); },
+         dir_.string() + Utf8(u8"/dat/壊れた絵.bmp")},
+        {"a bitmap resource", [](DTexture& t) { return t.LoadFromResource(527, 0); }, "ID 527"},
+        {"a DDS resource", [](DTexture& t) { return t.LoadFromResource(135, 0); }, "ID 135"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.dialogs.boxes.clear();
+        DTexture texture;
+        EXPECT_TRUE(c.load(texture));
+        ASSERT_GT(texture.GetIndex(), 0);
+        EXPECT_EQ(gfx->GetTextureData(texture.GetIndex())->texture, nullptr);
+        ASSERT_EQ(backend.dialogs.boxes.size(), 1u);
+        EXPECT_EQ(backend.dialogs.boxes[0].text, words + c.named);
+        EXPECT_EQ(backend.dialogs.boxes[0].caption, "Error");
+    }
 }
 
 TEST_F(Textures, FontsHaveTheirWeightCharsetAndRangeCheckedIndex) {

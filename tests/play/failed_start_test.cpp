@@ -131,6 +131,24 @@ TEST(FailedStart, TheFilesOneStartFindsMissingOrDamagedAreOneMessageNamingEach) 
     EXPECT_EQ(play.app().frame()->exit_code(), 0);
 }
 
+// A picture that is there but cannot be decoded (the title's logo) is named by its path on disk,
+// a line of its own beside the missing background's; the game still starts without it.
+TEST(FailedStart, APictureThatCannotBeDecodedIsALineOfTheStartsMessage) {
+    TempFolder folder;
+    const std::string game = GameFolderWith(folder, {"bg.bmp"}, {"title_logo.bmp"});
+    PlayHarness play(game);
+    ASSERT_TRUE(play.RunUntilComponent(CTitleComp::kName));
+    play.Frames(100);
+    ASSERT_EQ(play.MessageBoxes().size(), 1u);
+    const std::string& text = play.MessageBoxes()[0].text;
+    const std::string lines[] = {
+        Utf8(u8"dat\\bg.bmp がありません"),
+        Utf8(u8"画像データの読み込みに失敗: ") + game + "/dat/title_logo.bmp",
+    };
+    EXPECT_TRUE(text == lines[0] + "\n" + lines[1] || text == lines[1] + "\n" + lines[0]) << text;
+    EXPECT_EQ(play.app().frame()->exit_code(), 0);
+}
+
 TEST(FailedStart, AGameThatStartedAndIsQuitEndsWithSuccess) {
     PlayHarness play;
     ASSERT_TRUE(play.RunUntilComponent(CTitleComp::kName));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/sound/direct_show.h"
 #include "engine/sound/midi_song.h"
@@ -199,14 +200,25 @@ TEST_F(MusicTest, ANewContentStartsAtTheMasterVolume) {
     EXPECT_EQ(s.GetVolume(), 70.0);
 }
 
+// The debug line names the file on disk, so a log says which piece stays silent; a load of no
+// name has nothing to name.
 TEST_F(MusicTest, AFileThatIsNotMidiLeavesTheSoundUnloaded) {
-    for (const char* path : {"dat\\one.dat", "midi\\absent.mid", ""}) {
+    const std::string words = Utf8(u8"ファイル読み込みに失敗しました");
+    const struct {
+        const char* path;
+        std::string line;
+    } cases[] = {
+        {"dat\\one.dat", words + ": " + world.folder.path() + "/dat/one.dat\n"},
+        {"midi\\absent.mid", words + ": " + world.folder.path() + "/midi/absent.mid\n"},
+        {"", Utf8(u8"ファイル読み込みに失敗しました\n")},
+    };
+    for (const auto& [path, line] : cases) {
         world.backend.debug.lines.clear();
         CQZSound s;
         EXPECT_FALSE(s.Load(path)) << path;
         EXPECT_FALSE(s.IsLoaded());
         ASSERT_EQ(world.backend.debug.lines.size(), 1u);
-        EXPECT_EQ(world.backend.debug.lines[0], Utf8(u8"ファイル読み込みに失敗しました\n"));
+        EXPECT_EQ(world.backend.debug.lines[0], line);
         s.Play();
         EXPECT_EQ(s.GetState(), CQZSound::kStopped);
     }
