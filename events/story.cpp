@@ -2,6 +2,7 @@
 
 #include "engine/framework/devices.h"
 #include "game/main/scene_question.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 
 Story::Story(CVemuComp& game)
@@ -19,6 +20,8 @@ Story::Story(CVemuComp& game)
       mediator_(GetGameMediator()),
       mouse_(GetMouseEvent()),
       input_(GetDirectInput()) {}
+
+int Story::StoryScreen() const { return kScreenStory; }
 
 StoryTask Story::Say(std::string text, int character, int expression) {
     stage_.ChangePortrait(&handles_.portrait, character, expression);

@@ -162,7 +162,7 @@ public:
     void ReplaceScreen(int id) override { screens_.Replace(id); }
     bool IsScreenOnTop(int id) const override { return screens_.id() == id; }
     void SetSpeaker(int character) override { stage_.set_speaker(character); }
-    int StoryScreen() const override { return kScreenStory; }
+    int StoryScreen() const override;
     int RestingSpeaker() const override { return kRago; }
     // From the one table of scenes (events/story_table.cpp).
     StoryTask MakeStoryEvent(StoryEvent row) override;

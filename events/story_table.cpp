@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "events/runtime/story_event.h"
+
 namespace {
 
 using Table = std::array<Story::StoryScene, kStoryEventCount>;

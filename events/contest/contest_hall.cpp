@@ -5,8 +5,10 @@
 #include "engine/framework/game_mediator.h"
 #include "engine/framework/nvl_component.h"
 #include "events/contest/contest_table.h"
+#include "events/runtime/story_event.h"
 #include "events/story.h"
 #include "game/main/scene_question.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/money.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "events/runtime/story_event.h"
 #include "events/story_table.h"
 
 StorySceneRows ContestScenes() {

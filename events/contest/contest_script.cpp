@@ -9,6 +9,7 @@
 #include "events/story.h"
 #include "game/food/food_category.h"
 #include "game/main/scene_question.h"
+#include "game/main/screen_ids.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "events/day/opening_dish.h"
+#include "events/runtime/story_event.h"
 #include "events/story_table.h"
 #include "game/main/required_names.h"
 

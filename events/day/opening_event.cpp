@@ -4,6 +4,7 @@
 #include "events/day/opening_dish.h"
 #include "events/story.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/menu_queries.h"
 #include "game/rules/pantry.h"
 

@@ -4,8 +4,10 @@
 #include "engine/framework/mouse_event.h"
 #include "engine/input/direct_input.h"
 #include "events/demo/title_demo_lines.h"
+#include "events/runtime/story_event.h"
 #include "events/story.h"
 #include "game/main/scene_question.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 
 using namespace title_demo;

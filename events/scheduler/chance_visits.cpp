@@ -4,6 +4,7 @@
 
 #include "engine/common/system.h"
 #include "events/chains/chain_stage.h"
+#include "events/runtime/story_event.h"
 #include "events/story.h"
 #include "game/economy/shares.h"
 

@@ -6,8 +6,10 @@
 #include "engine/common/system.h"
 #include "engine/framework/nvl_component.h"
 #include "events/day/opening_dish.h"
+#include "events/runtime/story_event.h"
 #include "events/scheduler/chance_visits.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 
 namespace {
 

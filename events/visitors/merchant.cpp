@@ -4,6 +4,7 @@
 
 #include "events/story.h"
 #include "game/main/scene_question.h"
+#include "game/main/screen_ids.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the pointer). Drawing reads the play state and never changes it; what it animates on its own
 // is kept in PlayDrawState and moved on by the view's step in the frame's update.
 #include "game/main/draw_text.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/main/view.h"
 

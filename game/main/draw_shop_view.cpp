@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/main/draw_text.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/main/view.h"
 

@@ -39,10 +39,3 @@ enum ScreenId : int {
     kScreenEffectVolume = 33,
     kScreenCount = 34
 };
-
-// One entry of the screen stack: its screen, and the cursor of the screen below it at the
-// moment it was pushed, given back when it is popped.
-struct ScreenEntry {
-    int id = 0;
-    int saved_cursor = 0;
-};

@@ -1,6 +1,7 @@
 #include "game/main/screen_stack.h"
 
 #include "engine/framework/game_mediator.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/screens/screen_table.h"
 

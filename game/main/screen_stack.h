@@ -1,17 +1,24 @@
 // The screen stack: the screen on top is the open one, and its cursor is the list's row. Opening
-// a screen runs its row of the screen table; each frame runs the top screen's update.
+// a screen runs its row of the screen table; each frame runs the top screen's update. Screens go
+// by their ids (game/main/screen_ids.h), which only the files that name a screen include.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/framework/wait_handle.h"
-#include "game/main/screen_ids.h"
 #include "game/screens/play_screen_state.h"
 
 class CVemuComp;
 class DFont;
 struct MenuEntry;
+
+// One entry of the stack: its screen, and the cursor of the screen below it at the moment it
+// was pushed, given back when it is popped.
+struct ScreenEntry {
+    int id = 0;
+    int saved_cursor = 0;
+};
 
 class ScreenStack {
 public:

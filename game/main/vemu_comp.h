@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "engine/framework/nvl_component.h"
-#include "events/runtime/story_event.h"
 #include "game/main/screen_stack.h"
 #include "game/main/stage.h"
 #include "game/main/view.h"
@@ -21,6 +20,9 @@ class CMouseEvent;
 class CQZGameMediator;
 class Story;
 struct SaveGameParts;
+// The story's rows by their type alone: a new row changes events/runtime/story_event.h, which
+// only the files that name a row include.
+enum class StoryEvent : int;
 
 class CVemuComp : public CQZNVLComponent {
 public:

@@ -7,6 +7,7 @@
 #include "engine/common/numbers.h"
 #include "game/cooking/dish_value.h"
 #include "game/main/draw_text.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/main/view.h"
 

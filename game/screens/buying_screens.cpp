@@ -8,6 +8,7 @@
 #include "game/economy/owned_items.h"
 #include "game/economy/shares.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/money.h"
 #include "game/rules/pantry.h"
 #include "game/screens/economy_lists.h"

@@ -2,6 +2,8 @@
 // to read, the story screen with the contest hall that hands over to it, and the number no
 // screen uses.
 #include "engine/framework/game_mediator.h"
+#include "events/runtime/story_event.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/menu_queries.h"
 #include "game/screens/screen_row.h"

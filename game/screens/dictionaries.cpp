@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/screens/list_input.h"
 #include "game/screens/play_lists.h"

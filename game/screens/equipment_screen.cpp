@@ -7,6 +7,7 @@
 #include "engine/framework/game_mediator.h"
 #include "game/economy/item_table.h"
 #include "game/economy/owned_items.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/screens/list_input.h"
 #include "game/screens/play_lists.h"

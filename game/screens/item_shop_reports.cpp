@@ -6,6 +6,7 @@
 
 #include "engine/framework/game_mediator.h"
 #include "game/economy/owned_items.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/money.h"
 #include "game/screens/screen_row.h"

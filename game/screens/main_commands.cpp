@@ -2,9 +2,11 @@
 // in-game menu.
 #include <array>
 
+#include "events/runtime/story_event.h"
 #include "game/cooking/dish_value.h"
 #include "game/economy/customers.h"
 #include "game/economy/owned_items.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/shop_rank.h"
 #include "game/screens/list_input.h"

@@ -1,5 +1,6 @@
 // The screens that decide what goes on the menu or to a contest: the menu is full, the same
 // dish is already on it, a pantry dish for the menu, and the dish handed in at a contest.
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/menu_queries.h"
 #include "game/rules/pantry.h"

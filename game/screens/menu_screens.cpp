@@ -8,6 +8,7 @@
 
 #include "engine/framework/game_mediator.h"
 #include "game/main/game_clock.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/menu_queries.h"
 #include "game/rules/pantry.h"
 #include "game/rules/serving.h"

@@ -4,9 +4,11 @@
 
 #include "engine/common/system.h"
 #include "engine/input/direct_input.h"
+#include "events/runtime/story_event.h"
 #include "game/economy/customers.h"
 #include "game/food/food_def.h"
 #include "game/main/game_clock.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/pantry.h"
 #include "game/rules/stamina.h"

@@ -6,6 +6,7 @@
 #include "engine/data/item_bag.h"
 #include "engine/framework/devices.h"
 #include "engine/framework/game_mediator.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/screens/list_input.h"
 #include "game/screens/play_lists.h"

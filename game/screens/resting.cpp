@@ -1,7 +1,9 @@
 // Resting: stamina comes back while the clock runs, until the player gets up or the morning,
 // lunch or dinner comes.
 #include "engine/input/direct_input.h"
+#include "events/runtime/story_event.h"
 #include "game/main/game_clock.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/stamina.h"
 #include "game/screens/list_input.h"

@@ -9,6 +9,7 @@
 #include "game/economy/customers.h"
 #include "game/economy/sale.h"
 #include "game/main/game_clock.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/serving.h"
 #include "game/rules/shop_rank.h"
 #include "game/rules/stamina.h"

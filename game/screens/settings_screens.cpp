@@ -2,6 +2,7 @@
 // Each choice goes back to the settings list before it takes effect.
 #include <cstddef>
 
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/screens/list_input.h"
 #include "game/screens/play_lists.h"

@@ -5,6 +5,7 @@
 
 #include "game/food/food_def.h"
 #include "game/food/ingredient_names.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/screens/list_input.h"
 #include "game/screens/screen_row.h"

@@ -11,6 +11,7 @@
 #include "engine/framework/engine_runtime.h"
 #include "engine/framework/game_mediator.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "platform/headless/headless_backend.h"
 

@@ -12,6 +12,7 @@
 #include "engine/common/sjis.h"
 #include "events/contest/contest_table.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "tests/support/play_harness.h"
 
 namespace contest_test {

@@ -1,5 +1,7 @@
 // The hall's offer: who may enter, what it costs, and what a refusal leaves as it was.
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "tests/contest/contest_fixture.h"
 
 namespace {

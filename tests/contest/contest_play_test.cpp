@@ -2,7 +2,9 @@
 // contest won and lost by its rule, the last contest, and F2 in the middle of one.
 #include "events/contest/contest_judges.h"
 #include "events/contest/contest_vote.h"
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/pantry.h"
 #include "platform/virtual_keys.h"
 #include "tests/contest/contest_fixture.h"

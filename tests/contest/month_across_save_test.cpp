@@ -7,6 +7,7 @@
 #include <string>
 
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "platform/virtual_keys.h"
 #include "tests/contest/contest_fixture.h"
 

@@ -3,7 +3,9 @@
 // demo over a game left by F2 leaves that game as it was, however it ends.
 #include <gtest/gtest.h>
 
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "platform/virtual_keys.h"
 #include "tests/demo/demo_fixture.h"
 #include "tests/support/play_snapshot.h"

@@ -9,6 +9,7 @@
 
 #include "events/demo/title_demo_lines.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "tests/demo/demo_fixture.h"
 
 namespace {

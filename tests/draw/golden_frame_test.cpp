@@ -1,6 +1,7 @@
 // The first frame of a new game's first day, compared with its golden picture.
 #include <gtest/gtest.h>
 
+#include "game/main/screen_ids.h"
 #include "tests/draw/draw_world.h"
 #include "tests/support/golden.h"
 

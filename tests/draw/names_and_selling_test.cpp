@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/common/sjis.h"
+#include "game/main/screen_ids.h"
 #include "tests/draw/draw_world.h"
 
 namespace draw_test {

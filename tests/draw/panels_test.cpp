@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/main/screen_ids.h"
 #include "tests/draw/draw_world.h"
 
 namespace draw_test {

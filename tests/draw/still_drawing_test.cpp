@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "game/main/screen_ids.h"
 #include "tests/draw/draw_world.h"
 #include "tests/support/play_snapshot.h"
 

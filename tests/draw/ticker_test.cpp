@@ -2,6 +2,7 @@
 // upward in a seamless loop.
 #include <gtest/gtest.h>
 
+#include "game/main/screen_ids.h"
 #include "tests/draw/draw_world.h"
 
 namespace draw_test {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/framework/wait_handle.h"
+#include "events/runtime/story_event.h"
 #include "events/runtime/story_host.h"
 #include "events/runtime/story_runner.h"
 #include "events/runtime/story_task.h"

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "events/runtime/story_event.h"
 #include "tests/event_runtime/fake_story.h"
 
 namespace {

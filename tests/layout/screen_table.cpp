@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "events/runtime/story_event.h"
 #include "game/economy/owned_items.h"
 #include "game/ending/ending_component.h"
 #include "game/food/food_def.h"

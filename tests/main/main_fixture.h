@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "tests/title/title_world.h"
 

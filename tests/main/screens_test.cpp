@@ -4,6 +4,7 @@
 
 #include "engine/framework/game_mediator.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "tests/main/main_fixture.h"
 
 namespace {

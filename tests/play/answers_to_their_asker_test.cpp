@@ -8,6 +8,7 @@
 
 #include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "tests/support/play_harness.h"
 
 namespace {

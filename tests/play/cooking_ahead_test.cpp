@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/main/screen_ids.h"
 #include "game/rules/menu_queries.h"
 #include "game/rules/pantry.h"
 #include "game/rules/serving.h"

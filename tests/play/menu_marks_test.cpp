@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/main/screen_ids.h"
 #include "game/rules/menu_queries.h"
 #include "game/rules/pantry.h"
 #include "tests/support/play_harness.h"

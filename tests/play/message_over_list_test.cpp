@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/main/screen_ids.h"
 #include "tests/support/play_harness.h"
 #include "tests/support/story_transcript.h"
 

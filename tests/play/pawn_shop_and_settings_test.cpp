@@ -8,6 +8,7 @@
 #include "engine/data/item.h"
 #include "engine/framework/game_mediator.h"
 #include "engine/framework/shop_event.h"
+#include "game/main/screen_ids.h"
 #include "game/shell/frame_settings.h"
 #include "platform/virtual_keys.h"
 #include "tests/support/play_harness.h"

@@ -9,6 +9,7 @@
 #include "engine/framework/mouse_event.h"
 #include "engine/graphics/direct_graphics.h"
 #include "game/economy/item_table.h"
+#include "game/main/screen_ids.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/sound/synthesizer_factory.h"
+#include "game/main/screen_ids.h"
 #include "platform/files.h"
 #include "tests/sound/sound_fixture.h"
 #include "tests/support/play_harness.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/framework/game_mediator.h"
+#include "game/main/screen_ids.h"
 #include "tests/support/play_harness.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "engine/common/game_path.h"
 #include "engine/framework/game_mediator.h"
+#include "game/main/screen_ids.h"
 #include "platform/virtual_keys.h"
 #include "tests/support/play_harness.h"
 #include "tests/support/play_snapshot.h"

@@ -19,6 +19,7 @@
 #include "engine/graphics/glyph_source.h"
 #include "engine/graphics/text_layout.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/pantry.h"
 #include "platform/common/font_face.h"
 #include "platform/virtual_keys.h"

@@ -15,6 +15,7 @@
 #include "engine/framework/devices.h"
 #include "engine/sound/direct_show.h"
 #include "engine/sound/direct_sound.h"
+#include "game/main/screen_ids.h"
 #include "game/shell/main_frame.h"
 #include "game/title/title_component.h"
 #include "platform/common/ini_settings.h"

@@ -4,6 +4,7 @@
 
 #include "engine/framework/game_mediator.h"
 #include "engine/sound/qz_sound.h"
+#include "game/main/screen_ids.h"
 #include "platform/files.h"
 #include "platform/virtual_keys.h"
 #include "tests/support/play_harness.h"

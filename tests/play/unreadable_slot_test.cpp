@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/main/screen_ids.h"
 #include "platform/common/desktop.h"
 #include "platform/files.h"
 #include "platform/virtual_keys.h"

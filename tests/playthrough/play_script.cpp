@@ -6,6 +6,7 @@
 #include "engine/framework/game_mediator.h"
 #include "events/story.h"
 #include "game/ending/ending_component.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/title/title_component.h"
 #include "platform/virtual_keys.h"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "tests/playthrough/answer_table.h"
 #include "tests/playthrough/play_log.h"

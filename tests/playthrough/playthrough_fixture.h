@@ -19,6 +19,7 @@
 #include "events/story.h"
 #include "game/economy/shares.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/saves/slot_files.h"
 #include "game/screens/play_lists.h"

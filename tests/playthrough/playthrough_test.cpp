@@ -3,6 +3,7 @@
 // hall, the contests, the story chain and its cure. Each milestone is asserted on the game's
 // state as it is reached and leaves a trace line: date, game day, frame and money.
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "tests/playthrough/playthrough_fixture.h"
 
 #include <limits>

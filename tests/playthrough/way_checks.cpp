@@ -2,6 +2,7 @@
 
 #include "engine/framework/game_mediator.h"
 #include "events/month/recipe_rewards.h"
+#include "events/runtime/story_event.h"
 #include "events/story.h"
 #include "game/economy/taxes.h"
 #include "game/main/vemu_comp.h"

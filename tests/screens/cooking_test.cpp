@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/pantry.h"
 #include "tests/screens/screens_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "events/story.h"
 #include "game/food/food_def.h"
 #include "game/food/ingredient_names.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/pantry.h"
 #include "tests/screens/screens_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "engine/sound/direct_sound.h"
 #include "game/economy/item_table.h"
 #include "game/economy/owned_items.h"
+#include "game/main/screen_ids.h"
 #include "game/screens/play_lists.h"
 #include "tests/screens/screens_fixture.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/framework/game_mediator.h"
+#include "events/runtime/story_event.h"
 #include "events/story.h"
 #include "platform/virtual_keys.h"
 #include "tests/main/main_fixture.h"

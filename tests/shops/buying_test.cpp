@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/economy/shares.h"
+#include "game/main/screen_ids.h"
 #include "tests/shops/shops_fixture.h"
 
 namespace {

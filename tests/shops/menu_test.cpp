@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/main/screen_ids.h"
 #include "game/rules/pantry.h"
 #include "game/rules/skills.h"
 #include "game/screens/economy_lists.h"

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "game/economy/owned_items.h"
+#include "game/main/screen_ids.h"
 #include "tests/shops/shops_fixture.h"
 
 namespace {

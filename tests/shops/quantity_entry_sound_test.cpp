@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/framework/game_mediator.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "tests/support/play_harness.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/framework/game_mediator.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/pantry.h"
 #include "tests/support/play_harness.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/main/screen_ids.h"
 #include "game/rules/serving.h"
 #include "tests/shops/shops_fixture.h"
 

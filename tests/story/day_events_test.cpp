@@ -1,7 +1,9 @@
 // The day's fixed scenes: the shop's expansion, discarding, saving, the collapses and the night.
 #include <filesystem>
 
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/pantry.h"
 #include "platform/files.h"
 #include "tests/story/story_fixture.h"

@@ -1,6 +1,8 @@
 // A new game played through its first day and night into the second morning, and on past the
 // month's end to its report, through the real screens and buttons.
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "tests/story/story_fixture.h"
 
 namespace story_test {

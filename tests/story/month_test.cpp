@@ -1,6 +1,7 @@
 // The month's report and the rewards for invented recipes.
 #include "events/month/monthly_report.h"
 #include "events/month/recipe_rewards.h"
+#include "events/runtime/story_event.h"
 #include "game/rules/pantry.h"
 #include "tests/story/story_fixture.h"
 

@@ -1,5 +1,7 @@
 // The opening lesson and the morning routine.
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/menu_queries.h"
 #include "game/rules/pantry.h"
 #include "tests/story/story_fixture.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "tests/story/story_fixture.h"
 
 namespace story_test {

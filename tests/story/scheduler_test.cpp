@@ -1,7 +1,9 @@
 // The story scheduler: one thing a check, in its order, and the chance visits by draw.
 #include <optional>
 
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/menu_queries.h"
 #include "tests/story/story_fixture.h"
 

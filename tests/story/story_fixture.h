@@ -7,6 +7,7 @@
 #include <string>
 
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "tests/support/play_harness.h"
 #include "tests/support/story_transcript.h"

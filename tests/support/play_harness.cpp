@@ -11,6 +11,7 @@
 #include "game/economy/item_table.h"
 #include "game/economy/owned_items.h"
 #include "game/food/food_def.h"
+#include "game/main/screen_ids.h"
 #include "game/rules/pantry.h"
 #include "platform/virtual_keys.h"
 

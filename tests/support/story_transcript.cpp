@@ -7,6 +7,7 @@
 #include "engine/common/sjis.h"
 #include "engine/common/system.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "tests/support/engine_world.h"
 

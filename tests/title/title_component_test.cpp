@@ -11,7 +11,9 @@
 
 #include "engine/framework/mouse_event.h"
 #include "engine/sound/qz_sound.h"
+#include "events/runtime/story_event.h"
 #include "events/story.h"
+#include "game/main/screen_ids.h"
 #include "platform/files.h"
 #include "tests/title/title_world.h"
 

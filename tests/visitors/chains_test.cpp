@@ -3,7 +3,9 @@
 
 #include "engine/common/system.h"
 #include "engine/framework/game_mediator.h"
+#include "events/runtime/story_event.h"
 #include "game/cooking/dish_value.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/pantry.h"
 #include "tests/visitors/visit_play.h"

@@ -1,7 +1,9 @@
 // The cure: メモリアル heals Cherry, the staff roll plays, and the game goes on.
 #include <gtest/gtest.h>
 
+#include "events/runtime/story_event.h"
 #include "game/ending/ending_component.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "tests/visitors/visit_play.h"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/common/system.h"
+#include "events/runtime/story_event.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "tests/visitors/visit_play.h"
 

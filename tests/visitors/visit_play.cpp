@@ -7,6 +7,7 @@
 #include "engine/framework/game_mediator.h"
 #include "events/story.h"
 #include "game/ending/ending_component.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/pantry.h"
 

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/common/system.h"
+#include "events/runtime/story_event.h"
+#include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
 #include "game/rules/pantry.h"
 #include "tests/visitors/visit_play.h"

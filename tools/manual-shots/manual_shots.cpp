@@ -8,6 +8,7 @@
 
 #include "engine/framework/message_out_event.h"
 #include "engine/graphics/glyph_source.h"
+#include "game/main/screen_ids.h"
 #include "platform/common/font_face.h"
 #include "tests/support/golden.h"
 #include "tests/support/play_harness.h"
