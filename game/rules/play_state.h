@@ -71,12 +71,11 @@ inline constexpr int kEquipSlotCount = 8;
 using Equipment = std::array<std::unique_ptr<CItem>, kEquipSlotCount>;
 
 struct PlayState {
-    // --- kept by a save game: the worn items in the slot's file of items, the rest as the named
-    // values of game/saves/state_keys.cpp, in that file's order. Of these, shown_money is not
-    // saved (a load sets it to money), nor are new_day and the mystery bag's visit flag, which a
-    // load leaves as they were ---
+    // --- kept by a save game: money as the guarded named value "money", the worn items in the
+    // slot's file of items, the rest as the named values of game/saves/state_keys.cpp in that
+    // file's order. The mystery bag's visit flag is the one element of visit_flags without a key:
+    // a load leaves it as it was ---
     int money = 0;
-    int shown_money = 0;  // the figure drawn; eases toward money
     int utensil_max = 0;
     int menu_max = 1;
     GameClock clock;
@@ -95,7 +94,6 @@ struct PlayState {
     std::uint8_t first = 1;  // the opening has not run yet
     std::uint8_t chain_resolved = 0;
     std::array<std::uint8_t, kVisitFlagCount> visit_flags{};
-    std::uint8_t new_day = 1;
     std::uint8_t ferment_flag = 0;
     std::array<std::uint8_t, kPlaceFlagCount> place_flags{};
     std::array<std::uint8_t, kShareFlagCount> share_flags{};
@@ -106,9 +104,17 @@ struct PlayState {
     int text_speed = 4;
     Equipment equipped;
 
-    // --- running values, not saved ---
-    int last_levelup_method = 0;  // announced at the next story check; a save keeps it
-    int cooking_minutes = 0;      // game minutes the kitchen is still busy
+    // --- owed to the player at the next story check, kept by a save game as the pending_*
+    // values of game/saves/state_keys.cpp ---
+    std::uint8_t month_ended = 0;       // the month's report
+    int last_levelup_method = 0;        // a method's new level
+    std::vector<std::string> mastered;  // familiarity reached 100, not yet told
+
+    // --- running values, not saved: a load sets shown_money to money and works the owned
+    // items' effects (their flags and factors) out again from the bag ---
+    int shown_money = 0;       // the figure drawn; eases toward money
+    std::uint8_t new_day = 1;  // set by every new day
+    int cooking_minutes = 0;   // game minutes the kitchen is still busy
     float recovery_factor = 1.0f;
     float fatigue_factor = 1.0f;
     float cooking_time_factor = 1.0f;
@@ -117,9 +123,7 @@ struct PlayState {
     int specialty_bonus = 0;  // 20 while the shop is a specialty shop
     std::string status_text;  // "【" size word, shop kind "】"
     int minutes_since_story_check = 0;
-    std::uint8_t month_ended = 0;  // the report is due at the next story check; a save keeps it
     std::uint8_t menu_offer_suppressed = 0;  // set by scripted cooking in the story
-    std::vector<std::string> mastered;  // familiarity reached 100, not yet told; a save keeps it
 };
 
 // The kitchen: two pantries (the player's, and the contest's while a contest runs), the pot
