@@ -141,7 +141,9 @@ TEST(SettingsAcrossRuns, AFileThatCannotBeWrittenIsSaidOnceAndTheQuitGoesOn) {
         SCOPED_TRACE(c.what);
         TempFolder config;
         const std::string folder = config.path() + "/vemu";
-        if (c.file_for_folder) ASSERT_TRUE(platform::WriteWholeFile(folder, "x", 1));
+        if (c.file_for_folder) {
+            ASSERT_TRUE(platform::WriteWholeFile(folder, "x", 1));
+        }
         const std::string path = folder + "/vemu.ini";
         PlayHarness play(VEMU_GAME_DIR, SettingsAt(path));
         ASSERT_TRUE(play.StartOnMainCommands());
