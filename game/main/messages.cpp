@@ -136,7 +136,11 @@ void Stage::BuildDishChoiceList(std::vector<MenuEntry>& entries, const MenuDish*
         entry.color =
             dishes[i] && dishes[i]->servable ? MenuEntry::kListColor : MenuEntry::kDisabledColor;
     }
-    entry_count_ = 2;
+}
+
+const MenuEntry* Stage::EntryAt(int row) const {
+    if (row < 0 || row >= entry_count()) return nullptr;
+    return &entries_[static_cast<std::size_t>(row)];
 }
 
 int Stage::RecallListCursor(CSelectEvent* list) {

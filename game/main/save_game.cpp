@@ -27,8 +27,4 @@ bool CVemuComp::LoadGame(int slot) {
     return true;
 }
 
-void CVemuComp::BuildSaveSlotList() {
-    std::vector<MenuEntry>& entries = stage_.entries();
-    ::BuildSaveSlotList(entries);
-    stage_.set_entry_count(static_cast<int>(entries.size()));
-}
+void CVemuComp::BuildSaveSlotList() { ::BuildSaveSlotList(stage_.entries()); }

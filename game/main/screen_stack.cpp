@@ -57,8 +57,10 @@ void ScreenStack::Open(int id) {
 
     if (row->steps & kShowList) {
         std::vector<MenuEntry>& entries = game.stage().entries();
-        game.stage().set_entry_count(row->rows ? row->rows(game, entries) : 0);
-        if (!row->rows) entries.clear();
+        if (row->rows)
+            row->rows(game, entries);
+        else
+            entries.clear();
         if (row->steps & kMouse) game.stage().list_window().EnableMouse(true);
         game.screens().ShowChoiceList(entries.data(), game.stage().entry_count());
     }
@@ -88,6 +90,8 @@ void ScreenStack::ShowNotice(const std::string& text) {
     Push(kScreenWaitForMessage, -1);
     game_.stage().ShowMessage(&handles_.message, text.c_str(), true);
 }
+
+const MenuEntry* ScreenStack::RowAtCursor() const { return game_.stage().EntryAt(cursor_); }
 
 void ScreenStack::ShowChoiceList(MenuEntry* entries, int count, DFont* font) {
     game_.stage().ShowChoiceList(entries, count, cursor_, &handles_.list, font);

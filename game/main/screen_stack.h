@@ -57,6 +57,8 @@ public:
     // cursor, and the list reports to the screens' list handle.
     void ShowChoiceList(MenuEntry* entries, int count, DFont* font = nullptr);
 
+    // The list's row under the cursor, or null when the cursor is outside the list.
+    const MenuEntry* RowAtCursor() const;
     const std::vector<ScreenEntry>& entries() const { return stack_; }
     int id() const { return id_; }
     int cursor() const { return cursor_; }

@@ -106,10 +106,13 @@ public:
     CInputNumberEvent& number_entry() { return number_entry_; }
     CMusicEvent& music() { return music_event_; }
     std::array<CIconEvent, 3>& icon_buttons() { return icons_; }
+    // The list's rows: their number is the list's length, kept nowhere else.
     std::vector<MenuEntry>& entries() { return entries_; }
+    const std::vector<MenuEntry>& entries() const { return entries_; }
+    int entry_count() const { return static_cast<int>(entries_.size()); }
+    // The list's row, or null outside the list.
+    const MenuEntry* EntryAt(int row) const;
     std::vector<MenuEntry>& second_entries() { return second_entries_; }
-    int entry_count() const { return entry_count_; }
-    void set_entry_count(int count) { entry_count_ = count; }
     SceneTextures& textures() { return textures_; }
     const SceneTextures& textures() const { return textures_; }
     PortraitTable& portraits() { return portraits_; }
@@ -139,7 +142,6 @@ private:
     std::array<CIconEvent, 3> icons_;
     std::vector<MenuEntry> entries_;
     std::vector<MenuEntry> second_entries_;
-    int entry_count_ = 0;
     int choice_result_ = 0;
     // The rows of the yes/no window and of the two- and three-answer questions.
     std::array<MenuEntry, 2> yes_no_;

@@ -25,14 +25,6 @@ T* At(const std::vector<T*>& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-// The list entry under the cursor, or null.
-const MenuEntry* EntryAtCursor(CVemuComp& game) {
-    const int cursor = game.screens().cursor();
-    const std::vector<MenuEntry>& entries = game.stage().entries();
-    if (cursor < 0 || cursor >= static_cast<int>(entries.size())) return nullptr;
-    return &entries[static_cast<std::size_t>(cursor)];
-}
-
 // The skills with a row on the status panel, in their order; 混ぜる has none.
 struct SkillRow {
     MethodSlot slot;
@@ -48,7 +40,7 @@ constexpr SkillRow kSkillRows[] = {
 PlayView::PanelContent PlayView::ShownInPanel() const {
     const ScreenRow* row = FindScreenRow(game_.screens().id());
     if (!row) return {};
-    const MenuEntry* entry = EntryAtCursor(game_);
+    const MenuEntry* entry = game_.screens().RowAtCursor();
     const int cursor = game_.screens().cursor();
     auto food = [](PanelContent::Kind kind, const Food* shown) {
         return shown ? PanelContent{kind, shown} : PanelContent{};

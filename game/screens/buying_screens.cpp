@@ -69,7 +69,7 @@ constexpr QuantityShop kFoodShop = {260, true, true, FoodGoods, DeliverFood};
 constexpr QuantityShop kStockExchange = {280, false, false, ShareGoods, DeliverShares};
 
 void Buy(CVemuComp& game, const QuantityShop& shop, int quantity) {
-    const MenuEntry* row = RowAtCursor(game);
+    const MenuEntry* row = game.screens().RowAtCursor();
     const Goods goods = row ? shop.goods(game, *row) : Goods{};
     if (quantity <= 0 || !goods.name) {
         // Nothing bought: the goods again, rebuilt.
@@ -89,7 +89,7 @@ void AskQuantity(CVemuComp& game, const QuantityShop& shop) {
     const int top = game.stage().list_window().GetTop();
     // The list again, rebuilt on the same row: the money may have changed what is grey.
     game.screens().Replace(game.screens().id());
-    const MenuEntry* row = RowAtCursor(game);
+    const MenuEntry* row = game.screens().RowAtCursor();
     const Goods goods = row ? shop.goods(game, *row) : Goods{};
     if (!goods.name) return;
     const int money = game.state().money;

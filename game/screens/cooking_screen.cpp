@@ -140,10 +140,9 @@ void CookingScreen(CVemuComp& game) {
         play.cooking_phase = 1;
         return;
     }
-    if (game.screens().handles().list.IsDone() && game.screens().cursor() >= 0 &&
-        game.screens().cursor() < game.stage().entry_count()) {
-        const int index =
-            game.stage().entries()[static_cast<std::size_t>(game.screens().cursor())].value;
+    if (const MenuEntry* row = game.screens().RowAtCursor();
+        game.screens().handles().list.IsDone() && row) {
+        const int index = row->value;
         Pantry& pantry = game.world().kitchen.pantry();
         if (index >= 0 && index < static_cast<int>(pantry.size())) {
             game.stage().sounds().effects[kSoundSelectOn].Play(0, 0);

@@ -50,11 +50,9 @@ void RecipeBookScreen(CVemuComp& game) {
         game.screens().Pop();
         return;
     }
-    if (!game.screens().handles().list.IsDone() || game.screens().cursor() < 0 ||
-        game.screens().cursor() >= game.stage().entry_count())
-        return;
-    const std::size_t index = static_cast<std::size_t>(
-        game.stage().entries()[static_cast<std::size_t>(game.screens().cursor())].value);
+    const MenuEntry* row = game.screens().RowAtCursor();
+    if (!game.screens().handles().list.IsDone() || !row) return;
+    const std::size_t index = static_cast<std::size_t>(row->value);
     if (index >= game.world().book.recipes.size()) return;
     const Recipe& recipe = *game.world().book.recipes[index];
     if (!recipe.last_result) {

@@ -77,12 +77,10 @@ void EquipmentScreen(CVemuComp& game) {
             game.screens().Pop();
             return;
         }
-        if (!game.screens().handles().list.IsDone() || game.screens().cursor() < 0 ||
-            game.screens().cursor() >= game.stage().entry_count())
-            return;
+        if (!game.screens().handles().list.IsDone() || !game.screens().RowAtCursor()) return;
         play.equipment_slot = game.screens().cursor();
-        game.stage().set_entry_count(BuildEquipmentCandidates(
-            game.mediator().items(), KindOfSlot(play.equipment_slot), game.stage().entries()));
+        BuildEquipmentCandidates(game.mediator().items(), KindOfSlot(play.equipment_slot),
+                                 game.stage().entries());
         game.screens().cursor() = 0;
         game.screens().ShowChoiceList(game.stage().entries().data(), game.stage().entry_count());
         game.stage().ShowMessage(&game.screens().handles().message,
@@ -97,12 +95,10 @@ void EquipmentScreen(CVemuComp& game) {
         game.screens().Replace(kScreenEquipment);
         return;
     }
-    if (!game.screens().handles().list.IsDone() || game.screens().cursor() < 0 ||
-        game.screens().cursor() >= game.stage().entry_count())
-        return;
+    const MenuEntry* row = game.screens().RowAtCursor();
+    if (!game.screens().handles().list.IsDone() || !row) return;
     std::unique_ptr<CItem>* slot = EquipSlot(game.state(), play.equipment_slot);
-    const int value =
-        game.stage().entries()[static_cast<std::size_t>(game.screens().cursor())].value;
+    const int value = row->value;
     CItemBag& bag = game.mediator().items();
     if (slot && value == kTakeOff) {
         if (*slot) GiveItem(game.state(), game.mediator().items(), (*slot)->GetName(), 1);

@@ -26,11 +26,9 @@ bool ListDecision(CVemuComp& game, int& value) {
         game.screens().Pop();
         return false;
     }
-    if (!game.screens().handles().list.IsDone() || game.screens().cursor() < 0 ||
-        game.screens().cursor() >= game.stage().entry_count() ||
-        game.screens().cursor() >= static_cast<int>(game.stage().entries().size()))
-        return false;
-    value = game.stage().entries()[static_cast<std::size_t>(game.screens().cursor())].value;
+    const MenuEntry* row = game.screens().RowAtCursor();
+    if (!game.screens().handles().list.IsDone() || !row) return false;
+    value = row->value;
     return true;
 }
 

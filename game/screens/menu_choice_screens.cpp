@@ -113,11 +113,9 @@ void ContestDishScreen(CVemuComp& game) {
                 game.screens().Pop();
                 return;
             }
-            if (!game.screens().handles().list.IsDone() || game.screens().cursor() < 0 ||
-                game.screens().cursor() >= game.stage().entry_count())
-                return;
-            const int index =
-                game.stage().entries()[static_cast<std::size_t>(game.screens().cursor())].value;
+            const MenuEntry* row = game.screens().RowAtCursor();
+            if (!game.screens().handles().list.IsDone() || !row) return;
+            const int index = row->value;
             const Pantry& pantry = game.world().kitchen.pantry();
             if (index < 0 || index >= static_cast<int>(pantry.size())) return;
             game.stage().sounds().effects[kSoundSelectOn].Play(0, 0);

@@ -116,7 +116,8 @@ TEST_F(MainGameTest, TheDishChoiceGreysADishThatCannotBeServed) {
     game.world().chosen_menu_slot = 0;
     game.world().candidate_dish = std::make_unique<MenuDish>();
     game.world().candidate_dish->name = "プリン";
-    std::vector<MenuEntry> entries;
+    // The list's length is its rows': built into the stage's list, it is the stage's count.
+    std::vector<MenuEntry>& entries = game.stage().entries();
     BuildDishChoiceList(game, entries);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(game.stage().entry_count(), 2);
