@@ -22,6 +22,10 @@ bool ApplySortIcons(CVemuComp& game);
 void OfferForMenu(CVemuComp& game, const Food& food);
 // The method window: the choice window beside the pot, on its own cursor and handle.
 void OpenMethodWindow(CVemuComp& game, MenuEntry* entries, int count);
+// Puts the dish offered for the menu at its place there, or opens what must be decided first:
+// which of the two goes when the menu holds the same dish, which goes when the menu holds one
+// too many. Otherwise the screen that offered it closes.
+void PlaceOfferedDish(CVemuComp& game, int position);
 // The dish in the chosen menu slot and the candidate that would replace it.
 void BuildDishChoiceList(CVemuComp& game, std::vector<MenuEntry>& entries);
 // The pantry's foods in the order the player sorts them; the length of the list.

@@ -37,6 +37,24 @@ void BuildDishChoiceList(CVemuComp& game, std::vector<MenuEntry>& entries) {
         world.candidate_dish.get());
 }
 
+void PlaceOfferedDish(CVemuComp& game, int position) {
+    PlayWorld& world = game.world();
+    const int same = FindMenuSlotOfDef(world.kitchen, *world.candidate_dish);
+    if (same >= 0) {
+        world.chosen_menu_slot = same;
+        game.screens().Replace(kScreenKeepWhichDish);
+        return;
+    }
+    Menu& menu = world.kitchen.menu;
+    menu.insert(menu.begin() + position, std::move(world.candidate_dish));
+    world.chosen_menu_slot = -1;
+    UpdateMenuAvailability(game.state(), world.kitchen);
+    if (static_cast<int>(menu.size()) > game.state().menu_max)
+        game.screens().Replace(kScreenMenuFull);
+    else
+        game.screens().Pop();
+}
+
 namespace {
 
 void MenuFullScreen(CVemuComp& game) {
@@ -86,19 +104,7 @@ void AddDishToMenuScreen(CVemuComp& game) {
         position = game.world().chosen_menu_slot;
         menu.erase(menu.begin() + position);
     }
-    const int same = FindMenuSlotOfDef(game.world().kitchen, *game.world().candidate_dish);
-    if (same >= 0) {
-        game.world().chosen_menu_slot = same;
-        game.screens().Replace(kScreenKeepWhichDish);
-        return;
-    }
-    menu.insert(menu.begin() + position, std::move(game.world().candidate_dish));
-    game.world().chosen_menu_slot = -1;
-    UpdateMenuAvailability(game.state(), game.world().kitchen);
-    if (static_cast<int>(menu.size()) > game.state().menu_max)
-        game.screens().Replace(kScreenMenuFull);
-    else
-        game.screens().Pop();
+    PlaceOfferedDish(game, position);
 }
 
 void ContestDishScreen(CVemuComp& game) {

@@ -49,21 +49,10 @@ void AfterDishMade(CVemuComp& game) {
 void AddToMenuAnswer(CVemuComp& game) {
     if (!game.screens().handles().list.IsDone()) return;
     if (game.stage().choice_result() == 0 && game.world().candidate_dish) {
-        const int same = FindMenuSlotOfDef(game.world().kitchen, *game.world().candidate_dish);
-        if (same >= 0) {
-            game.world().chosen_menu_slot = same;
-            game.screens().Replace(kScreenKeepWhichDish);
-            return;
-        }
-        game.world().kitchen.menu.push_back(std::move(game.world().candidate_dish));
-        UpdateMenuAvailability(game.state(), game.world().kitchen);
-        if (static_cast<int>(game.world().kitchen.menu.size()) > game.state().menu_max) {
-            game.screens().Replace(kScreenMenuFull);
-            return;
-        }
-    } else {
-        game.world().candidate_dish.reset();
+        PlaceOfferedDish(game, static_cast<int>(game.world().kitchen.menu.size()));
+        return;
     }
+    game.world().candidate_dish.reset();
     game.screens().Pop();
 }
 
