@@ -218,9 +218,12 @@ void CTitleComp::Draw() {
     effect.width = DEffect::kImageSize;
     effect.red = effect.green = effect.blue = 255;
     if (counter_ < kMenuCounter) {
-        // The logo opens from its middle line as it fades in.
+        // The logo opens from its middle line as it fades in. A logo that could not be decoded
+        // keeps its header's height, which may be any number: the product is taken wide.
         effect.alpha = static_cast<std::uint8_t>(counter_);
-        effect.height = static_cast<std::uint16_t>(logo_.GetHeight() * counter_ / kMenuCounter);
+        const long long opened =
+            static_cast<long long>(logo_.GetHeight()) * counter_ / kMenuCounter;
+        effect.height = static_cast<std::uint16_t>(opened);
     } else {
         effect.alpha = 255;
         effect.height = DEffect::kImageSize;
