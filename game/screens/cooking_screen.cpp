@@ -206,12 +206,11 @@ bool PrepareCooking(CVemuComp& game, std::string& /*prompt*/) {
 
 // The pantry's rows, and the methods the utensils offer for the pot in the method window beside
 // them.
-int BuildCookingRows(CVemuComp& game, std::vector<MenuEntry>& entries) {
-    const int rows = BuildPantryRows(game, entries);
+void BuildCookingRows(CVemuComp& game, std::vector<MenuEntry>& entries) {
+    BuildPantryRows(game, entries);
     std::vector<MenuEntry>& methods = game.stage().second_entries();
     BuildMethodMenu(game.state(), game.mediator().items(), game.world().kitchen.selection, methods);
     OpenMethodWindow(game, methods.data(), static_cast<int>(methods.size()));
-    return rows;
 }
 
 bool ShowCookingInProgress(CVemuComp& game) {

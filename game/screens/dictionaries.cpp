@@ -14,8 +14,8 @@ namespace {
 
 const char* const kUnknown = "？？？";
 
-int BuildBookRows(const RecipeBook& book, std::size_t first, std::size_t end,
-                  std::vector<MenuEntry>& entries) {
+void BuildBookRows(const RecipeBook& book, std::size_t first, std::size_t end,
+                   std::vector<MenuEntry>& entries) {
     entries.clear();
     end = std::min(end, book.recipes.size());
     for (std::size_t i = first; i < end; ++i) {
@@ -25,20 +25,18 @@ int BuildBookRows(const RecipeBook& book, std::size_t first, std::size_t end,
         entry.value = static_cast<int>(i);
         entries.push_back(std::move(entry));
     }
-    return static_cast<int>(entries.size());
 }
 
 constexpr std::size_t kIngredients = kPlainIngredientCount;
 
 }  // namespace
 
-int BuildIngredientDictionaryList(CVemuComp& game, std::vector<MenuEntry>& entries) {
-    return BuildBookRows(game.world().book, 0, kIngredients, entries);
+void BuildIngredientDictionaryList(CVemuComp& game, std::vector<MenuEntry>& entries) {
+    BuildBookRows(game.world().book, 0, kIngredients, entries);
 }
 
-int BuildRecipeBookList(CVemuComp& game, std::vector<MenuEntry>& entries) {
-    return BuildBookRows(game.world().book, kIngredients, game.world().book.recipes.size(),
-                         entries);
+void BuildRecipeBookList(CVemuComp& game, std::vector<MenuEntry>& entries) {
+    BuildBookRows(game.world().book, kIngredients, game.world().book.recipes.size(), entries);
 }
 
 namespace {

@@ -25,16 +25,15 @@ void SetGoodsRow(MenuEntry& entry, const char* name, int price, int money, int v
 
 }  // namespace
 
-int BuildFoodShopGoods(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildFoodShopGoods(CVemuComp& game, std::vector<MenuEntry>& entries) {
     const std::vector<FoodDef*>& goods = game.world().food_goods[game.world().goods_in_use];
     Stage::ResizeMenuEntries(entries, static_cast<int>(goods.size()));
     for (std::size_t i = 0; i < goods.size(); ++i)
         SetGoodsRow(entries[i], goods[i]->name.c_str(), goods[i]->price, game.state().money,
                     static_cast<int>(i));
-    return static_cast<int>(entries.size());
 }
 
-int BuildShareGoods(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildShareGoods(CVemuComp& game, std::vector<MenuEntry>& entries) {
     entries.clear();
     const auto& shares = ShareTable();
     for (std::size_t i = 0; i < shares.size(); ++i) {
@@ -44,10 +43,9 @@ int BuildShareGoods(CVemuComp& game, std::vector<MenuEntry>& entries) {
         SetGoodsRow(entries.emplace_back(), row->name, row->price, game.state().money,
                     static_cast<int>(i));
     }
-    return static_cast<int>(entries.size());
 }
 
-int BuildMenuRows(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildMenuRows(CVemuComp& game, std::vector<MenuEntry>& entries) {
     const Menu& menu = game.world().kitchen.menu;
     const int rows = std::max(static_cast<int>(menu.size()), game.state().menu_max);
     Stage::ResizeMenuEntries(entries, rows);
@@ -63,5 +61,4 @@ int BuildMenuRows(CVemuComp& game, std::vector<MenuEntry>& entries) {
             entry.color = MenuEntry::kDisabledColor;
         }
     }
-    return rows;
 }

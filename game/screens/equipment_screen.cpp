@@ -38,7 +38,7 @@ enum EquipmentPhase : int { kChooseSlot = 0, kChooseItem = 1 };
 
 }  // namespace
 
-int BuildEquipmentSlotList(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildEquipmentSlotList(CVemuComp& game, std::vector<MenuEntry>& entries) {
     entries.clear();
     for (std::size_t slot = 0; slot < kSlotRows.size(); ++slot) {
         MenuEntry entry;
@@ -47,10 +47,9 @@ int BuildEquipmentSlotList(CVemuComp& game, std::vector<MenuEntry>& entries) {
         entry.value = static_cast<int>(slot);
         entries.push_back(std::move(entry));
     }
-    return static_cast<int>(entries.size());
 }
 
-int BuildEquipmentCandidates(CItemBag& bag, int kind, std::vector<MenuEntry>& entries) {
+void BuildEquipmentCandidates(CItemBag& bag, int kind, std::vector<MenuEntry>& entries) {
     entries.clear();
     MenuEntry none;
     none.value = kTakeOff;
@@ -64,7 +63,6 @@ int BuildEquipmentCandidates(CItemBag& bag, int kind, std::vector<MenuEntry>& en
         entry.value = i;
         entries.push_back(std::move(entry));
     }
-    return static_cast<int>(entries.size());
 }
 
 namespace {

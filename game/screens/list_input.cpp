@@ -51,7 +51,6 @@ bool ApplySortIcons(CVemuComp& game) {
     return true;
 }
 
-int BuildPantryRows(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildPantryRows(CVemuComp& game, std::vector<MenuEntry>& entries) {
     BuildPantryList(game.world().kitchen, game.state().align_type, entries);
-    return static_cast<int>(entries.size());
 }

@@ -28,5 +28,5 @@ void OpenMethodWindow(CVemuComp& game, MenuEntry* entries, int count);
 void PlaceOfferedDish(CVemuComp& game, int position);
 // The dish in the chosen menu slot and the candidate that would replace it.
 void BuildDishChoiceList(CVemuComp& game, std::vector<MenuEntry>& entries);
-// The pantry's foods in the order the player sorts them; the length of the list.
-int BuildPantryRows(CVemuComp& game, std::vector<MenuEntry>& entries);
+// The pantry's foods in the order the player sorts them.
+void BuildPantryRows(CVemuComp& game, std::vector<MenuEntry>& entries);

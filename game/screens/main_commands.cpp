@@ -63,7 +63,7 @@ MenuEntry Entry(const char* label, int value) {
 
 }  // namespace
 
-int BuildMainCommandList(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildMainCommandList(CVemuComp& game, std::vector<MenuEntry>& entries) {
     entries.clear();
     // Selling and going out wait for the shop's hours: from 22:00 to before 7:00 they cannot be
     // chosen.
@@ -72,24 +72,21 @@ int BuildMainCommandList(CVemuComp& game, std::vector<MenuEntry>& entries) {
         entries.push_back(Entry(kCommands[i], i));
         if (night && (i == kSell || i == kGoOut)) entries.back().enabled = 0;
     }
-    return static_cast<int>(entries.size());
 }
 
-int BuildDestinationList(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildDestinationList(CVemuComp& game, std::vector<MenuEntry>& entries) {
     entries.clear();
     for (const Place& place : kPlaces)
         if (game.state().place_flags[static_cast<std::size_t>(place.flag)])
             entries.push_back(Entry(place.label, place.value));
-    return static_cast<int>(entries.size());
 }
 
-int BuildGameMenuList(CVemuComp& game, std::vector<MenuEntry>& entries) {
+void BuildGameMenuList(CVemuComp& game, std::vector<MenuEntry>& entries) {
     entries.clear();
     for (const GameMenuRow& row : kGameMenu)
         if (row.book_flag < 0 ||
             game.state().owned_item_flags[static_cast<std::size_t>(row.book_flag)])
             entries.push_back(Entry(row.label, row.screen));
-    return static_cast<int>(entries.size());
 }
 
 namespace {

@@ -152,11 +152,6 @@ void ContestDishScreen(CVemuComp& game) {
     }
 }
 
-int BuildKeepWhichDishList(CVemuComp& game, std::vector<MenuEntry>& entries) {
-    BuildDishChoiceList(game, entries);
-    return static_cast<int>(entries.size());
-}
-
 }  // namespace
 
 extern const ScreenRow kMenuFullScreen = {
@@ -171,7 +166,7 @@ extern const ScreenRow kKeepWhichDishScreen = {
     .id = kScreenKeepWhichDish,
     .steps = kShowList,
     .prompt = "同じメニューがあります\nどちらのメニューを削除しますか？",
-    .rows = BuildKeepWhichDishList,
+    .rows = BuildDishChoiceList,
     .update = KeepWhichDishScreen,
     .panel = ScreenPanel::kKeepWhichDish,
 };

@@ -46,8 +46,8 @@ int BuildOwnedItemRows(CItemBag& bag, int align_type, std::vector<MenuEntry>& en
     return static_cast<int>(entries.size());
 }
 
-int BuildOwnedItemList(CVemuComp& game, std::vector<MenuEntry>& entries) {
-    return BuildOwnedItemRows(GetGameMediator()->items(), game.state().align_type, entries);
+void BuildOwnedItemList(CVemuComp& game, std::vector<MenuEntry>& entries) {
+    BuildOwnedItemRows(GetGameMediator()->items(), game.state().align_type, entries);
 }
 
 namespace {

@@ -42,8 +42,8 @@ enum class ScreenPanel {
     kKeepWhichDish,    // the menu's dish of the same kind, then the one offered
 };
 
-// Fills a list's entry array and returns its length.
-using ListBuilder = int (*)(CVemuComp& game, std::vector<MenuEntry>& entries);
+// Fills a list's entry array; its rows are the list's length.
+using ListBuilder = void (*)(CVemuComp& game, std::vector<MenuEntry>& entries);
 
 struct ScreenRow {
     int id = 0;

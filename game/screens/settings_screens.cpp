@@ -25,7 +25,7 @@ constexpr Choice kSettings[] = {
 };
 
 template <std::size_t N>
-int BuildChoices(const Choice (&choices)[N], std::vector<MenuEntry>& entries) {
+void BuildChoices(const Choice (&choices)[N], std::vector<MenuEntry>& entries) {
     entries.clear();
     for (const Choice& choice : choices) {
         MenuEntry entry;
@@ -33,7 +33,6 @@ int BuildChoices(const Choice (&choices)[N], std::vector<MenuEntry>& entries) {
         entry.value = choice.value;
         entries.push_back(std::move(entry));
     }
-    return static_cast<int>(entries.size());
 }
 
 // The row of the value set now; a value no row gives (set outside the game) opens on the first.
@@ -46,16 +45,16 @@ int RowOf(const Choice (&choices)[N], int value) {
 
 }  // namespace
 
-int BuildSettingsList(CVemuComp& /*game*/, std::vector<MenuEntry>& entries) {
-    return BuildChoices(kSettings, entries);
+void BuildSettingsList(CVemuComp& /*game*/, std::vector<MenuEntry>& entries) {
+    BuildChoices(kSettings, entries);
 }
 
-int BuildTextSpeedList(CVemuComp& /*game*/, std::vector<MenuEntry>& entries) {
-    return BuildChoices(kTextSpeeds, entries);
+void BuildTextSpeedList(CVemuComp& /*game*/, std::vector<MenuEntry>& entries) {
+    BuildChoices(kTextSpeeds, entries);
 }
 
-int BuildVolumeList(CVemuComp& /*game*/, std::vector<MenuEntry>& entries) {
-    return BuildChoices(kVolumes, entries);
+void BuildVolumeList(CVemuComp& /*game*/, std::vector<MenuEntry>& entries) {
+    BuildChoices(kVolumes, entries);
 }
 
 namespace {
