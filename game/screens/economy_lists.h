@@ -1,5 +1,5 @@
 // The lists of the shops and the menu: what each row says and whether it can be chosen. Each
-// fills the entry array and returns its length, as the screen builder's rows do.
+// fills the entry array, as the screen table's list builders do.
 #pragma once
 
 #include <vector>
