@@ -183,7 +183,7 @@ HeadlessBackend::HeadlessBackend() {
     services_.audio = &audio;
     services_.joystick = &joystick;
     services_.file_faults = &file_faults;
-    services_.folders = {".", "./user-data", "./user-config"};
+    services_.folders = {".", "./user-data", "./user-config", {}};
 }
 
 HeadlessBackend::~HeadlessBackend() {

@@ -30,9 +30,11 @@ TEST(ScreenTable, EveryScreenIdHasOneRowInTheGamesScreenTable) {
 // A list screen opens its list from the row: one that shows a list but has neither rows nor a
 // step of its own to fill them would open empty.
 TEST(ScreenTable, AListScreenNamesWhereItsRowsComeFrom) {
-    for (const ::ScreenRow* row : ScreenRows())
-        if (row->steps & kShowList)
+    for (const ::ScreenRow* row : ScreenRows()) {
+        if (row->steps & kShowList) {
             EXPECT_NE(row->rows, nullptr) << "screen " << row->id << " shows a list of nothing";
+        }
+    }
 }
 
 }  // namespace

@@ -147,10 +147,11 @@ TEST(SettingsFile, AFileTheGameCannotReadIsMovedAsideBeforeTheNewOneIsWritten) {
         TempFolder folder;
         const std::string path = folder.path() + "/vemu.ini";
         const std::string aside = path + ".bad";
-        if (c.bytes == "/")
+        if (c.bytes == "/") {
             ASSERT_TRUE(platform::MakeDirectories(path + "/inside"));
-        else if (!c.bytes.empty())
+        } else if (!c.bytes.empty()) {
             ASSERT_TRUE(platform::WriteWholeFile(path, c.bytes.data(), c.bytes.size()));
+        }
 
         platform::IniSettings settings(path);
         EXPECT_EQ(settings.GetInt("Vemu", "bgm_vol", 100),

@@ -52,8 +52,8 @@ TEST(GamePath, BackslashesBecomeSlashesOutsideDoubleByteCharacters) {
 
 TEST(GamePath, SavesGoToTheDataFolderAndTheRestToTheGameFolder) {
     testing_support::HeadlessBackendInstalled world;
-    world.backend.services().folders = {"/opt/vemu", "/home/p/.local/share/vemu",
-                                        "/home/p/.config/vemu"};
+    world.backend.services().folders = {
+        "/opt/vemu", "/home/p/.local/share/vemu", "/home/p/.config/vemu", {}};
     EXPECT_EQ(gamepath::Resolve("dat\\bg.bmp"), "/opt/vemu/dat/bg.bmp");
     EXPECT_EQ(gamepath::Resolve("dat/scd03.sav"), "/home/p/.local/share/vemu/dat/scd03.sav");
     EXPECT_EQ(gamepath::Resolve("/tmp/x.bin"), "/tmp/x.bin");
