@@ -119,6 +119,7 @@ void CShopEvent::OpenQuantityEntry() {
 void CShopEvent::Update() {
     const CDirectInput* input = GetDirectInput();
     const CMouseEvent* mouse = GetMouseEvent();
+    entry_opened_ = 0;
 
     if (entry_.state() != kIdle) {
         if (entry_.IsFinished()) {
@@ -145,6 +146,7 @@ void CShopEvent::Update() {
             list_.EnableMouse(false);
             list_.SetCursorShown(false);
             OpenQuantityEntry();
+            entry_opened_ = 1;
         }
         return;
     }

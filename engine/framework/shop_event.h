@@ -34,6 +34,8 @@ public:
     // The goods of the list's current row (null when there is none).
     CItem* GetSelectedItem();
     int GetResultQuantity() const { return result_quantity_; }
+    // In this frame a decided row opened the quantity entry; the owner may change its words.
+    bool QuantityEntryOpened() const { return entry_opened_ != 0; }
 
     void SetUnit(const char* unit) { unit_ = unit ? unit : ""; }
     void SetFont(DFont* font, unsigned color);
@@ -66,4 +68,5 @@ private:
     std::string unit_;
     float price_factor_ = 1.0f;
     unsigned char sell_mode_ = 0;
+    unsigned char entry_opened_ = 0;
 };

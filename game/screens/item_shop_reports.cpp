@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/framework/game_mediator.h"
+#include "engine/framework/shop_event.h"
 #include "game/economy/owned_items.h"
 #include "game/main/screen_ids.h"
 #include "game/main/vemu_comp.h"
@@ -33,10 +34,22 @@ CItem* FinishedDeal(CVemuComp& game, int& quantity) {
     return nullptr;
 }
 
+constexpr const char* kToolShopQuestion = "何を買いますか？";
+
 void ToolShopScreen(CVemuComp& game) {
+    CShopEvent& shop = game.stage().shop_window();
+    bool& money_short_said = game.screens().play().money_short_said;
     // A grey row is one beyond the money: the player who decides it is told so.
-    if (game.stage().shop_window().list().DecideRefused())
+    if (shop.list().DecideRefused()) {
         game.stage().ShowMessage(&game.screens().handles().message, "お金が足りません", false);
+        money_short_said = true;
+    }
+    // The shop window says nothing of its own while it asks how many, so the question stands
+    // again once a row the money covers is decided.
+    if (shop.QuantityEntryOpened() && money_short_said) {
+        game.screens().OpenPrompt(kToolShopQuestion);
+        money_short_said = false;
+    }
     int quantity = 0;
     CItem* item = FinishedDeal(game, quantity);
     if (!item) return;
@@ -72,6 +85,7 @@ void PawnShopScreen(CVemuComp& game) {
 constexpr int kShopRows = 8;
 
 bool ShowToolShop(CVemuComp& game) {
+    game.screens().play().money_short_said = false;
     game.stage().shop_window().BuildBuyList(
         false, 1.0f, &game.world().item_goods[game.world().goods_in_use], &game.screens().cursor(),
         kShopRows, game.state().money);
@@ -97,7 +111,7 @@ bool ShowPawnShop(CVemuComp& game) {
 
 extern const ScreenRow kToolShopScreen = {
     .id = kScreenToolShop,
-    .prompt = "何を買いますか？",
+    .prompt = kToolShopQuestion,
     .show = ShowToolShop,
     .update = ToolShopScreen,
     .panel = ScreenPanel::kToolGoods,

@@ -14,4 +14,5 @@ struct PlayScreenState {
     int contest_food = -1;           // the pantry row offered for the contest
     int shown_cooking_method = 0;    // the method whose dishes the view marks
     int pot_row_under_pointer = -1;  // the pot's row the pointer is over, -1 for none
+    bool money_short_said = false;   // the tool shop's question gave way to "not enough money"
 };

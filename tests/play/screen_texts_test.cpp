@@ -248,6 +248,82 @@ TEST_F(ScreenTexts, DecidingAGreyRowSaysTheMoneyIsShort) {
     }
 }
 
+// Once the player has moved from a refused row to one the money covers, the quantity entry opens
+// under words that fit it, not under the refusal: the food shop asks how many, and the tool
+// shop, whose window says nothing of its own while the entry runs, asks its question again.
+TEST_F(ScreenTexts, AfterARefusedRowTheQuantityEntryOpensUnderWordsThatFitIt) {
+    struct Case {
+        const char8_t* shop;
+        int screen;
+        CSelectEvent& (*list)(CVemuComp& game);
+        // The prices of the list's rows, once the shop is open.
+        std::vector<int> (*prices)(CVemuComp& game);
+        bool (*entry_open)(CVemuComp& game);
+        const char8_t* words;
+    };
+    const Case kCases[] = {
+        {u8"道具屋", kScreenToolShop,
+         [](CVemuComp& g) -> CSelectEvent& { return g.stage().shop_window().list(); },
+         [](CVemuComp& g) {
+             std::vector<int> prices;
+             for (const CItem* item : g.world().item_goods[g.world().goods_in_use])
+                 prices.push_back(item ? item->price : 0);
+             return prices;
+         },
+         [](CVemuComp& g) {
+             return g.mediator().IsRunning(&g.stage().shop_window().quantity_entry());
+         },
+         u8"何を買いますか？"},
+        {u8"肉屋", kScreenFoodShop,
+         [](CVemuComp& g) -> CSelectEvent& { return g.stage().list_window(); },
+         [](CVemuComp& g) {
+             std::vector<int> prices;
+             for (const FoodDef* def : g.world().food_goods[g.world().goods_in_use])
+                 prices.push_back(def->price);
+             return prices;
+         },
+         [](CVemuComp& g) { return g.mediator().IsRunning(&g.stage().number_entry()); },
+         u8"いくつ買いますか？"},
+    };
+    ASSERT_TRUE(play.Choose(u8"外出する"));
+    ASSERT_TRUE(play.Choose(u8"商店街"));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing_support::Utf8(c.shop));
+        // Enough for the cheapest row alone, so the others are grey.
+        ASSERT_TRUE(play.Choose(c.shop));
+        ASSERT_TRUE(play.RunUntilScreen(c.screen));
+        const std::vector<int> prices = c.prices(play.game());
+        ASSERT_FALSE(prices.empty());
+        const auto cheapest = std::min_element(prices.begin(), prices.end());
+        const auto dearer = std::find_if(prices.begin(), prices.end(),
+                                         [&](int price) { return price > *cheapest; });
+        ASSERT_NE(dearer, prices.end());
+        play.Press(kCancel);
+        ASSERT_TRUE(play.RunUntilScreen(kScreenShopList));
+        play.SetMoney(*cheapest);
+        ASSERT_TRUE(play.Choose(c.shop));
+        ASSERT_TRUE(play.RunUntilScreen(c.screen));
+        play.Frames(2);
+        CSelectEvent& list = c.list(play.game());
+        auto move_to = [&](int row) {
+            for (int presses = 0; presses < 40 && list.GetIndex() != row; ++presses)
+                play.Press(list.GetIndex() < row ? kDown : kUp);
+            ASSERT_EQ(list.GetIndex(), row);
+        };
+        move_to(static_cast<int>(dearer - prices.begin()));
+        play.Press(kDecide);
+        ASSERT_TRUE(play.RunUntilMessage(u8"お金が足りません", 5));
+        move_to(static_cast<int>(cheapest - prices.begin()));
+        play.Press(kDecide);
+        play.Frames(2);
+        ASSERT_TRUE(c.entry_open(play.game())) << play.Report();
+        EXPECT_EQ(play.Message(), testing_support::Utf8(c.words)) << play.Report();
+        play.Press(kCancel);
+        play.Press(kCancel);
+        ASSERT_TRUE(play.RunUntilScreen(kScreenShopList)) << play.Report();
+    }
+}
+
 // The quantity entry of every shop and of the restocking stands on a board of its own, in the
 // game's font, with what the quantity costs beside the count in the shops; it covers no text of
 // the screen under it (the goods list, the information panel), whichever row asked.
