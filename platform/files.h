@@ -66,7 +66,9 @@ private:
 
 // Writes a file under a temporary name beside its target, and only a successful Commit (which
 // flushes it to the disk first) puts it in the target's place, so a failed save never destroys
-// the previous file.
+// the previous file. The new file keeps the mode (and, where the system lets it, the owner) of
+// the plain file it replaces; only a file that was not there gets the default. While it is
+// written, the temporary file is locked, so that RemoveAbandonedTemporary leaves it alone.
 class AtomicFile {
 public:
     static std::unique_ptr<AtomicFile> Create(const std::string& target);
@@ -79,8 +81,10 @@ public:
     void Abandon();
 
 private:
-    AtomicFile(std::unique_ptr<File> file, std::string temporary, std::string target);
+    AtomicFile(std::unique_ptr<File> file, int lock, std::string temporary, std::string target);
+    void Unlock();
     std::unique_ptr<File> file_;
+    int lock_ = -1;  // holds the temporary file's lock
     std::string temporary_, target_;
     bool failed_ = false;
 };
@@ -103,6 +107,23 @@ bool RemoveFile(const std::string& path);
 // Replaces `to` with `from` in one step (both in one folder). The step is on the disk itself
 // only once the folder is synced.
 bool RenameFile(const std::string& from, const std::string& to);
+// Renames `from` to `to` only while nothing is at `to`; false, with EEXIST, when something is.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+// Removes an AtomicFile's temporary file that nobody writes any more (its program was killed,
+// or its write failed and could not remove it); one still being written, by this program or
+// another, stays. False when nothing was removed.
+bool RemoveAbandonedTemporary(const std::string& path);
+// Every such file of `target` ("<target>.tmp..." beside it).
+void RemoveAbandonedTemporaries(const std::string& target);
+// The path a write to `path` reaches once its symbolic links are followed: each link's target,
+// taken from the link's folder when it is relative, up to a name that is no link (which need
+// not exist). Empty, with the reason recorded, for links that go round or cannot be read.
+std::string FollowLinks(const std::string& path);
+// Why the file at `path` may not be written, as the desktop's editors see it: EACCES for a
+// file that nobody may write (no write permission bit, which holds back even the superuser),
+// else what the system says of writing it (EACCES, EROFS); 0 when it may be, or when nothing
+// is there.
+int WriteRefusal(const std::string& path);
 // Waits until the folder's list of names (files created, renamed or removed in it) is on the
 // disk itself; false when it could not be.
 bool SyncFolder(const std::string& path);

@@ -84,9 +84,9 @@ std::vector<std::string> NamesBeside(std::string_view cp932_name) {
     return platform::FolderEntries(FolderOf(cp932_name));
 }
 
-bool RemoveBeside(std::string_view cp932_name, const std::string& entry) {
+bool RemoveAbandonedBeside(std::string_view cp932_name, const std::string& entry) {
     if (entry.empty() || entry.find('/') != std::string::npos) return false;
-    return platform::RemoveFile(FolderOf(cp932_name) + "/" + entry);
+    return platform::RemoveAbandonedTemporary(FolderOf(cp932_name) + "/" + entry);
 }
 
 std::optional<std::int64_t> ModificationTime(std::string_view cp932_name) {

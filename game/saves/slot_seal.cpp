@@ -157,7 +157,7 @@ bool SettleSlot(int slot, std::string* stuck) {
         }
     }
     for (const std::string& entry : leftovers.temporary)
-        gamepath::RemoveBeside(final_names.scd, entry);
+        gamepath::RemoveAbandonedBeside(final_names.scd, entry);
     // A file put in place must be there on the disk before a save writes a new one under the
     // name it waited under.
     if (!gamepath::SyncFolderOf(final_names.scd) && moved) {

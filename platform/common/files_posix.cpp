@@ -1,12 +1,16 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <random>
 
 #include "platform/files.h"
@@ -47,6 +51,30 @@ bool Unlink(const std::string& path) {
     if (!Allowed(Faults(), &FileFaults::AllowRemove)) return false;
     return Succeeded(::unlink(path.c_str()) == 0);
 }
+
+// Whether `path` is still the name of the open file `fd`.
+bool NamesFile(const std::string& path, int fd) {
+    struct stat named, open;
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// A file that replaces another is the player's as much as the one before: it keeps its mode,
+// and its owner where the system lets the program give it (the superuser writing a player's
+// file). A failure leaves the file as made, which is still a file the player can read.
+void KeepModeOf(const std::string& target, int fd) {
+    struct stat before;
+    if (::stat(target.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return;
+    struct stat made;
+    if (::fstat(fd, &made) == 0 && (made.st_uid != before.st_uid || made.st_gid != before.st_gid))
+        [[maybe_unused]]
+        const int ignored = ::fchown(fd, before.st_uid, before.st_gid);
+    ::fchmod(fd, before.st_mode & 07777);
+}
+
+// How long a temporary file is left alone where the file system takes no locks: a write of the
+// game's takes milliseconds, so one untouched this long has no writer.
+constexpr std::int64_t kUnlockableTemporarySeconds = 60;
 
 }  // namespace
 
@@ -167,8 +195,17 @@ bool File::Close() {
     return ok;
 }
 
-AtomicFile::AtomicFile(std::unique_ptr<File> file, std::string temporary, std::string target)
-    : file_(std::move(file)), temporary_(std::move(temporary)), target_(std::move(target)) {}
+AtomicFile::AtomicFile(std::unique_ptr<File> file, int lock, std::string temporary,
+                       std::string target)
+    : file_(std::move(file)),
+      lock_(lock),
+      temporary_(std::move(temporary)),
+      target_(std::move(target)) {}
+
+void AtomicFile::Unlock() {
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+}
 
 std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target) {
     // The suffix only has to differ from a leftover's; opening the system's entropy for each
@@ -185,9 +222,20 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target) {
             Record(errno);
             return nullptr;
         }
+        // Another program's clean-up may have taken the file away between its making and the
+        // lock; the name is then no longer this file's, and another one is made.
+        ::flock(fd, LOCK_EX);
+        if (!NamesFile(temporary, fd)) {
+            ::close(fd);
+            continue;
+        }
+        KeepModeOf(target, fd);
+        // The lock stays with a second descriptor until the file has its name or is gone: the
+        // file itself is closed before its rename, to learn that it reached the disk.
+        const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         auto file = std::unique_ptr<File>(new File(fd));
         return std::unique_ptr<AtomicFile>(
-            new AtomicFile(std::move(file), std::move(temporary), target));
+            new AtomicFile(std::move(file), lock, std::move(temporary), target));
     }
     return nullptr;
 }
@@ -212,9 +260,11 @@ bool AtomicFile::Commit() {
         !Succeeded(::rename(temporary_.c_str(), target_.c_str()) == 0)) {
         Unlink(temporary_);
         temporary_.clear();
+        Unlock();
         return false;
     }
     temporary_.clear();
+    Unlock();
     return true;
 }
 
@@ -227,6 +277,7 @@ void AtomicFile::Abandon() {
         Unlink(temporary_);
         temporary_.clear();
     }
+    Unlock();
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::size_t max_bytes) {
@@ -275,13 +326,118 @@ bool MakeDirectories(const std::string& path) {
         if (!CreateAllowed()) return false;
         if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return Succeeded(false);
     }
-    return IsDirectory(path);
+    if (IsDirectory(path)) return true;
+    Record(ENOTDIR);  // a file, or a dangling link, stands where a folder should
+    return false;
 }
 
 bool RemoveFile(const std::string& path) { return Unlink(path); }
 
 bool RenameFile(const std::string& from, const std::string& to) {
     return RenameAllowed() && Succeeded(::rename(from.c_str(), to.c_str()) == 0);
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (!RenameAllowed()) return false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return Succeeded(false);
+    // A file system that cannot rename without replacing: a look first, which a program
+    // renaming into the same name at the same moment could still beat.
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        Record(EEXIST);
+        return false;
+    }
+    return Succeeded(::rename(from.c_str(), to.c_str()) == 0);
+}
+
+bool RemoveAbandonedTemporary(const std::string& path) {
+    // Only plain files are opened: a named pipe under such a name is nobody's temporary file,
+    // and opening it would count as its other end.
+    struct stat named;
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat open;
+    bool abandoned = ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode);
+    if (abandoned && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // Held: a write is under way. Where no lock can be taken at all, only its age tells.
+        abandoned =
+            errno != EWOULDBLOCK && static_cast<std::int64_t>(::time(nullptr)) - open.st_mtime >
+                                        kUnlockableTemporarySeconds;
+    }
+    // Held by this lock now, the file is removed only while it still has that name.
+    const bool removed = abandoned && NamesFile(path, fd) && Unlink(path);
+    ::close(fd);
+    return removed;
+}
+
+void RemoveAbandonedTemporaries(const std::string& target) {
+    const auto slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const std::string prefix =
+        (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp";
+    // Only the names AtomicFile gives: a file the player named so is not the game's.
+    auto made_here = [&](const std::string& name) {
+        return name.size() == prefix.size() + 8 && name.starts_with(prefix) &&
+               std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    };
+    for (const std::string& name : FolderEntries(folder))
+        if (made_here(name)) RemoveAbandonedTemporary(folder + "/" + name);
+}
+
+namespace {
+
+// The path with its folder as the system names it ("a/b/../c/f" is "/.../a/c/f"), for a path
+// reached through a relative link; as it is when the folder is not there.
+std::string WithRealFolder(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return path;
+    char real[PATH_MAX];
+    if (!::realpath(path.substr(0, slash).c_str(), real)) return path;
+    return std::string(real) + path.substr(slash);
+}
+
+}  // namespace
+
+std::string FollowLinks(const std::string& path) {
+    std::string at = path;
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(at.c_str(), buffer, sizeof buffer);
+        if (n < 0) {
+            // No link (EINVAL), or nothing there yet: the name itself is written.
+            if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR)
+                return hops == 0 ? at : WithRealFolder(at);
+            Record(errno);
+            return {};
+        }
+        if (static_cast<std::size_t>(n) == sizeof buffer) {
+            Record(ENAMETOOLONG);
+            return {};
+        }
+        std::string target(buffer, static_cast<std::size_t>(n));
+        const auto slash = at.rfind('/');
+        if (target.front() != '/' && slash != std::string::npos)
+            target = at.substr(0, slash + 1) + target;
+        at = std::move(target);
+    }
+    Record(ELOOP);
+    return {};
+}
+
+int WriteRefusal(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return EACCES;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    return 0;
 }
 
 bool SyncFolder(const std::string& path) {
