@@ -18,6 +18,16 @@ namespace {
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Section and key names match whatever their case, as the profile functions match them.
+bool SameName(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Editors on other systems begin a UTF-8 file with one; it is no part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A line of the text by the offsets of its parts, trimmed of blanks, so that a write changes
 // only the value's own bytes.
 struct TextLine {
@@ -77,7 +87,8 @@ std::optional<TextLine> FindEntry(const std::string& text, const std::string& se
         const TextLine line = ReadLine(text, at);
         if (line.kind == TextLine::kHeader)
             current = line.Name(text);
-        else if (line.kind == TextLine::kEntry && current == section && line.Name(text) == key)
+        else if (line.kind == TextLine::kEntry && SameName(current, section) &&
+                 SameName(line.Name(text), key))
             return line;
         at = line.next;
     }
@@ -93,7 +104,7 @@ std::optional<std::size_t> SectionEnd(const std::string& text, const std::string
         const TextLine line = ReadLine(text, at);
         if (line.kind == TextLine::kHeader) {
             if (inside) return end;
-            if (line.Name(text) == section) {
+            if (SameName(line.Name(text), section)) {
                 inside = true;
                 end = line.next;
             }
@@ -120,12 +131,6 @@ bool EndsWithBlankLine(const std::string& text) {
     return true;
 }
 
-// Anything at all under that name, a dangling link included.
-bool SomethingAt(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 void Say(const std::string& line) {
     if (IsInstalled() && Current().debug)
         Current().debug->Write(line);
@@ -133,20 +138,52 @@ void Say(const std::string& line) {
         std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+// Why a settings file that is there could not be read, in the words of the line that says what
+// became of it; empty when the file is not there at all.
+std::string ReadFailure(int error, bool zero_byte) {
+    if (zero_byte) return "it holds NUL bytes, which no text does";
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return {};
+        case EFBIG:
+            return "it is larger than the " + std::to_string(IniSettings::kMaxFileBytes) +
+                   " bytes a settings file may hold";
+        case EISDIR:
+            return "it is a folder";
+        case EINVAL:
+            return "it is not a plain file";
+        default:
+            return std::strerror(error != 0 ? error : EIO);
+    }
+}
+
+std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
+
 }  // namespace
 
 IniSettings::IniSettings(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
     std::vector<std::uint8_t> bytes;
+    ClearFileError();
+    const bool read = ReadWholeFile(path_, bytes, kMaxFileBytes);
     // The game writes text; a zero byte is no part of any text a player would type either.
-    if (ReadWholeFile(path_, bytes, kMaxFileBytes) &&
-        std::find(bytes.begin(), bytes.end(), 0) == bytes.end())
+    const bool zero_byte = read && std::find(bytes.begin(), bytes.end(), 0) != bytes.end();
+    if (read && !zero_byte)
         Parse(std::string(bytes.begin(), bytes.end()));
     else
-        unreadable_ = SomethingAt(path_);
+        unreadable_ = ReadFailure(read ? 0 : FirstFileError(), zero_byte);
+    ClearFileError();
 }
 
-void IniSettings::Parse(const std::string& text) { text_ = text; }
+void IniSettings::Parse(const std::string& text) {
+    bom_ = text.starts_with(kByteOrderMark);
+    text_ = bom_ ? text.substr(kByteOrderMark.size()) : text;
+}
+
+std::string IniSettings::Serialize() const {
+    return bom_ ? std::string(kByteOrderMark) + text_ : text_;
+}
 
 bool IniSettings::Has(const std::string& section, const std::string& key) const {
     return FindEntry(text_, section, key).has_value();
@@ -201,39 +238,70 @@ void IniSettings::Set(const std::string& section, const std::string& key,
     text_.insert(at, lines);
 }
 
-bool IniSettings::MoveAside() {
-    const std::string aside = path_ + ".bad";
-    if (!RenameFile(path_, aside)) {
-        const int error = FirstFileError();
-        Say("settings: could not move the unreadable " + path_ + " aside to " + aside + " (" +
-            std::strerror(error != 0 ? error : EIO) +
-            "); it is kept and the settings are not saved");
+std::string IniSettings::Named(const std::string& target) const {
+    return target == path_ ? path_ : target + " (through the link " + path_ + ")";
+}
+
+// The damaged file keeps its place among the player's files under a name of its own: an earlier
+// one set aside is never overwritten.
+bool IniSettings::MoveAside(const std::string& target) {
+    constexpr int kNames = 1000;
+    std::string aside;
+    bool moved = false;
+    for (int n = 0; n < kNames && !moved; ++n) {
+        aside = target + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+        ClearFileError();
+        moved = RenameWithoutReplacing(target, aside);
+        if (!moved && FirstFileError() != EEXIST) break;
+    }
+    if (!moved) {
+        Say("settings: could not move the unreadable " + Named(target) + " aside to " + aside +
+            " (" + Reason(FirstFileError()) + "); it is kept and the settings are not saved");
         return false;
     }
-    unreadable_ = false;
-    Say("settings: " + path_ + " could not be read; it is kept as " + aside +
-        " and a new one is written");
+    Say("settings: " + Named(target) + " could not be read (" + unreadable_ + "); it is kept as " +
+        aside + " and a new one is written");
+    unreadable_.clear();
     return true;
+}
+
+int IniSettings::PrepareTarget(std::string& target) {
+    auto failed = [] { return FirstFileError() != 0 ? FirstFileError() : EIO; };
+    const auto slash = path_.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeDirectories(path_.substr(0, slash)))
+        return failed();
+    // A link is written through: its target is replaced in its own folder, the link stays.
+    const std::string followed = FollowLinks(path_);
+    if (followed.empty()) return failed();
+    target = followed;
+    // The player made it read-only: it is left as it is, as the profile functions leave it.
+    if (const int refusal = WriteRefusal(target)) return refusal;
+    return 0;
 }
 
 bool IniSettings::Store(const std::vector<IntValue>& values) {
     if (path_.empty()) return true;
     ClearFileError();
-    // Moving an unreadable file aside says for itself what became of it.
-    if (unreadable_ && !MoveAside()) return false;
-    const auto slash = path_.rfind('/');
-    if (slash != std::string::npos && slash > 0) MakeDirectories(path_.substr(0, slash));
-    // The reason is the write's: a folder that could not be made fails it too, more plainly.
-    ClearFileError();
-    int error = 0;
-    if (text_.size() > kMaxFileBytes)
-        error = EFBIG;
-    else if (!WriteWholeFile(path_, text_.data(), text_.size()))
-        error = FirstFileError() != 0 ? FirstFileError() : EIO;
+    std::string target = path_;
+    // The reason said is that of the first call that failed: a folder that could not be made
+    // fails the write too, but the making is what went wrong.
+    int error = PrepareTarget(target);
+    if (error == 0) {
+        // Moving an unreadable file aside says for itself what became of it.
+        if (!unreadable_.empty() && !MoveAside(target)) return false;
+        // Left by a write that was killed; what they could not be is no reason to fail this one.
+        RemoveAbandonedTemporaries(target);
+        ClearFileError();
+        const std::string text = Serialize();
+        if (text.size() > kMaxFileBytes)
+            error = EFBIG;
+        else if (!WriteWholeFile(target, text.data(), text.size()))
+            error = FirstFileError() != 0 ? FirstFileError() : EIO;
+    }
     if (error == 0) return true;
     std::string lost;
     for (const IntValue& v : values) lost += " " + v.key + "=" + std::to_string(v.value);
-    Say("settings: cannot write " + path_ + ": " + std::strerror(error) + "; not kept:" + lost);
+    Say("settings: cannot write " + Named(target) + ": " + Reason(error) + "; not kept:" + lost);
     return false;
 }
 

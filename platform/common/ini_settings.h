@@ -13,8 +13,9 @@ namespace platform {
 // buttons), so it is kept as text and a write changes only the value of the key it writes, or
 // adds that key's line at the end of its section, or the section at the end of the file, as the
 // desktop's profile functions do: comments, blank lines, lines without "=", unknown keys and
-// other sections stay byte for byte as they were. Where a key stands twice, the first one
-// counts, for reading and writing alike.
+// other sections stay byte for byte as they were. As there, section and key names match
+// whatever their ASCII case, and a value is written into the line the player spelt. Where a key
+// stands twice, the first one counts, for reading and writing alike.
 class IniSettings : public Settings {
 public:
     // Far more than every key the game keeps; a larger file is not one the game wrote, and is
@@ -24,19 +25,24 @@ public:
 
     // An empty path keeps the settings in memory only. A file that is there but cannot be read
     // as settings (too large, holding zero bytes, a folder, unreadable) is left as it is until
-    // the first write, which moves it aside to "<path>.bad" before writing the new one, and says
-    // so on the debug output (stderr); the player may want back what it held.
+    // the first write, which moves it aside to "<path>.bad" (or "<path>.bad.1" and on, when an
+    // earlier one is still there) before writing the new one, and says so and why on the debug
+    // output (stderr); the player may want back what it held.
     explicit IniSettings(std::string path = {});
 
-    // Takes `text` as the file's contents, to read and to write into.
+    // Takes `text` as the file's contents, to read and to write into; a UTF-8 byte-order mark
+    // at its start is kept but is no part of the first line.
     void Parse(const std::string& text);
     // The contents as they would be written now.
-    std::string Serialize() const { return text_; }
+    std::string Serialize() const;
 
     int GetInt(const std::string& section, const std::string& key, int fallback) const override;
     bool WriteInt(const std::string& section, const std::string& key, int value) override;
-    // A file that cannot be written says so once on the debug output, naming the file, the
-    // system's reason and the values that are not kept; the values still read back from here.
+    // The file is written as the desktop's tools write a file of the player's: a symbolic link
+    // is written through (its target replaced in its own folder), the mode is kept, and a file
+    // the player made read-only is left as it is. A file that cannot be written says so once on
+    // the debug output, naming the file, the reason of the first call that failed and the
+    // values that are not kept; the values still read back from here.
     bool WriteInts(const std::string& section, const std::vector<IntValue>& values) override;
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& fallback) const override;
@@ -45,10 +51,16 @@ public:
 private:
     void Set(const std::string& section, const std::string& key, const std::string& value);
     bool Store(const std::vector<IntValue>& values);
-    bool MoveAside();
+    // Makes the folder and finds the file a write replaces; the errno of what failed, else 0.
+    int PrepareTarget(std::string& target);
+    bool MoveAside(const std::string& target);
+    // The file as a message names it: with the link it was reached through.
+    std::string Named(const std::string& target) const;
     std::string path_;
-    bool unreadable_ = false;
-    std::string text_;
+    // Why the file there could not be read; empty when it was read, or was not there.
+    std::string unreadable_;
+    bool bom_ = false;
+    std::string text_;  // without the byte-order mark
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The settings file over arbitrary text. Whatever it holds is read without harm, its settings
 // written out read back as the same settings, and after the game writes its keys at quit the
 // file reads back as what the game held, the written values included, each in one place.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +19,9 @@ constexpr const char* kKeys[] = {"Wave",    "Midi",    "x",       "y",         "
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzz::Path("vemu.ini");
+    // A file the game cannot read is set aside under a name no earlier one has; one a time
+    // keeps the folder as small as the first run's.
+    std::remove((path + ".bad").c_str());
     if (!platform::WriteWholeFile(path, data, size)) abort();
     platform::IniSettings settings(path);
     // The keys' values are a player's to choose: their sum wraps rather than overflows.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ TEST(IniSettings, AWriteChangesOnlyItsKeysValueOrAddsItsLine) {
         {"a new section after a blank line", "[Other]\n\n", "[Other]\n\n[Vemu]\nbgm_vol=60\n"},
         {"an empty file", "", "[Vemu]\nbgm_vol=60\n"},
         {"a comment is no key", "[Vemu]\n;bgm_vol=1\n", "[Vemu]\nbgm_vol=60\n;bgm_vol=1\n"},
+        {"names in any case, as spelt", "[vEMU]\nBgm_Vol=1\n", "[vEMU]\nBgm_Vol=60\n"},
+        {"a section in another case", "[VEMU]\nx=0\n", "[VEMU]\nx=0\nbgm_vol=60\n"},
+        {"a byte-order mark kept", "\xEF\xBB\xBF[Vemu]\r\nbgm_vol=1\r\n",
+         "\xEF\xBB\xBF[Vemu]\r\nbgm_vol=60\r\n"},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF[Vemu]\nbgm_vol=60\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,6 +95,62 @@ TEST(IniSettings, AWritePastTheLimitIsRefusedAndTheFileKept) {
     EXPECT_EQ(world.backend.debug.lines[0], "settings: cannot write " + path + ": " +
                                                 std::strerror(EFBIG) +
                                                 "; not kept: bgm_vol=60 sound_vol=75");
+}
+
+// The temporary files a killed write left beside the settings go at the next write; one that a
+// write still under way holds (here, of this program) stays, as do other files' temporaries.
+TEST(IniSettings, AWriteRemovesTheTemporariesOfKilledWritesButNoneStillBeingWritten) {
+    testing_support::HeadlessBackendInstalled world;
+    testing_support::TempFolder folder;
+    const std::string path = folder.path() + "/vemu.ini";
+    for (const char* leftover : {"/vemu.ini.tmp0badf00d", "/vemu.ini.tmpABCDEF12"}) {
+        ASSERT_TRUE(platform::WriteWholeFile(folder.path() + leftover, "[Vemu", 5));
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(folder.path() + "/scd00.sav.tmp0badf00d", "x", 1));
+    // Not the game's: a name of the player's, and a named pipe.
+    ASSERT_TRUE(platform::WriteWholeFile(folder.path() + "/vemu.ini.tmp", "mine", 4));
+    ASSERT_EQ(::mkfifo((folder.path() + "/vemu.ini.tmp0000f1f0").c_str(), 0644), 0);
+    auto other_write = platform::AtomicFile::Create(path);
+    ASSERT_TRUE(other_write);
+
+    platform::IniSettings settings(path);
+    EXPECT_TRUE(settings.WriteInt("Vemu", "bgm_vol", 40));
+    std::vector<std::string> names = platform::FolderEntries(folder.path());
+    std::sort(names.begin(), names.end());
+    std::erase(names, "scd00.sav.tmp0badf00d");
+    std::erase(names, "vemu.ini");
+    std::erase(names, "vemu.ini.tmp");
+    std::erase(names, "vemu.ini.tmp0000f1f0");
+    ASSERT_EQ(names.size(), 1u) << testing::PrintToString(names);
+    EXPECT_NE(names[0], "vemu.ini.tmp0badf00d");
+    EXPECT_NE(names[0], "vemu.ini.tmpABCDEF12");
+    for (const char* kept : {"/vemu.ini.tmp", "/scd00.sav.tmp0badf00d"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder.path() + kept)) << kept;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() + "/vemu.ini.tmp0000f1f0"));
+    // The write under way ends well.
+    ASSERT_EQ(other_write->Write("[Vemu]\n", 7), 7u);
+    EXPECT_TRUE(other_write->Commit());
+    EXPECT_TRUE(world.backend.debug.lines.empty())
+        << testing::PrintToString(world.backend.debug.lines);
+}
+
+// Links that never end in a file are no file to write: said with the system's reason.
+TEST(IniSettings, LinksThatGoRoundAreSaidAndLeftAsTheyAre) {
+    testing_support::HeadlessBackendInstalled world;
+    testing_support::TempFolder folder;
+    const std::string path = folder.path() + "/vemu.ini";
+    ASSERT_EQ(::symlink("other.ini", path.c_str()), 0);
+    ASSERT_EQ(::symlink("vemu.ini", (folder.path() + "/other.ini").c_str()), 0);
+    platform::IniSettings settings(path);
+    EXPECT_EQ(settings.GetInt("Vemu", "bgm_vol", 100), 100);
+    EXPECT_FALSE(settings.WriteInt("Vemu", "bgm_vol", 40));
+    ASSERT_EQ(world.backend.debug.lines.size(), 1u);
+    EXPECT_EQ(world.backend.debug.lines[0], "settings: cannot write " + path + ": " +
+                                                std::strerror(ELOOP) + "; not kept: bgm_vol=40");
+    std::vector<std::string> names = platform::FolderEntries(folder.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.ini", "vemu.ini"}));
 }
 
 TEST(IniSettings, WritesThroughToItsFile) {

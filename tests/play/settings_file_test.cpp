@@ -3,7 +3,10 @@
 // the player wrote in it is still there after quitting; and a file that cannot be written is
 // said once, without holding up the quit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -32,6 +35,39 @@ std::string ReadText(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (!platform::ReadWholeFile(path, bytes)) return "(unreadable)";
     return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteText(const std::string& path, const std::string& text, mode_t mode = 0644) {
+    ASSERT_TRUE(platform::WriteWholeFile(path, text.data(), text.size()));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// What the symbolic link at `path` says, "" when no link is there.
+std::string LinkAt(const std::string& path) {
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : "";
+}
+
+// The names in `folder` that begin with `prefix`, sorted.
+std::vector<std::string> NamesStarting(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const std::string& name : platform::FolderEntries(folder))
+        if (name.starts_with(prefix)) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
 }
 
 // The game reading its settings from `path`, as the desktop backend does.
@@ -169,6 +205,191 @@ TEST(SettingsAcrossRuns, AFileThatCannotBeWrittenIsSaidOnceAndTheQuitGoesOn) {
         EXPECT_NE(said[0].find(std::strerror(c.reason)), std::string::npos) << said[0];
         EXPECT_NE(said[0].find("bgm_vol=60"), std::string::npos) << said[0];
         EXPECT_FALSE(platform::FileExists(path));
+    }
+}
+
+// The settings file is the player's: the quit's write treats it as the desktop's own tools treat
+// a file of the player's. Each case is a config folder as a player may have made it; the game is
+// played to its main commands, reads its volume there, and quits with Esc.
+TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
+    struct Case {
+        const char* what;
+        // Makes the player's files; `config` holds the folder "vemu" and the file "vemu/vemu.ini".
+        void (*make)(const std::string& config);
+        int volume;   // the music volume the start reads
+        int refusal;  // the errno the disk answers the quit's first call with; 0: none
+        // What the quit left, and the settings lines it said.
+        void (*check)(const std::string& config, const std::vector<std::string>& said);
+    };
+    static const std::string kSixty = "[Vemu]\nbgm_vol=60\n";
+    static const std::string kDamaged("[Vemu]\nbgm_vol=60\n\0\x01", 20);
+    auto kept_as_was = [](const std::string& path, const std::string& text) {
+        EXPECT_EQ(ReadText(path), text);
+    };
+    static auto kept = kept_as_was;
+    auto written = [](const std::string& path) {
+        const platform::IniSettings file(path);
+        EXPECT_EQ(file.GetInt("Vemu", "bgm_vol", -1), 60) << ReadText(path);
+        EXPECT_EQ(file.GetInt("Vemu", "Window", -1), 1) << ReadText(path);
+        EXPECT_EQ(Count(ReadText(path), "["), 1) << ReadText(path);
+    };
+    static auto has_the_values = written;
+    auto said_once = [](const std::vector<std::string>& said, const std::string& part, int error) {
+        ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+        EXPECT_NE(said[0].find(part), std::string::npos) << said[0];
+        if (error != 0) {
+            EXPECT_NE(said[0].find(std::strerror(error)), std::string::npos) << said[0];
+        }
+    };
+    static auto says = said_once;
+    const Case cases[] = {
+        {"a file only its player may read",
+         [](const std::string& config) { WriteText(config + "/vemu/vemu.ini", kSixty, 0600); }, 60,
+         0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
+             has_the_values(config + "/vemu/vemu.ini");
+             EXPECT_EQ(ModeOf(config + "/vemu/vemu.ini"), 0600u);
+         }},
+        {"a link into the player's dotfiles",
+         [](const std::string& config) {
+             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+             WriteText(config + "/dotfiles/vemu.ini", kSixty, 0640);
+             ASSERT_EQ(::symlink("../dotfiles/vemu.ini", (config + "/vemu/vemu.ini").c_str()), 0);
+         },
+         60, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
+             EXPECT_EQ(LinkAt(config + "/vemu/vemu.ini"), "../dotfiles/vemu.ini");
+             has_the_values(config + "/dotfiles/vemu.ini");
+             EXPECT_EQ(ModeOf(config + "/dotfiles/vemu.ini"), 0640u);
+             EXPECT_EQ(NamesStarting(config + "/vemu", ""), std::vector<std::string>{"vemu.ini"});
+             EXPECT_EQ(NamesStarting(config + "/dotfiles", ""),
+                       std::vector<std::string>{"vemu.ini"});
+         }},
+        {"a link whose target is yet to be made",
+         [](const std::string& config) {
+             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+             ASSERT_EQ(::symlink((config + "/dotfiles/vemu.ini").c_str(),
+                                 (config + "/vemu/vemu.ini").c_str()),
+                       0);
+         },
+         100, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
+             EXPECT_EQ(LinkAt(config + "/vemu/vemu.ini"), config + "/dotfiles/vemu.ini");
+             EXPECT_EQ(
+                 platform::IniSettings(config + "/dotfiles/vemu.ini").GetInt("Vemu", "Window", -1),
+                 1);
+             EXPECT_EQ(ModeOf(config + "/dotfiles/vemu.ini"), 0644u);
+         }},
+        {"names spelt in other cases",
+         [](const std::string& config) {
+             WriteText(config + "/vemu/vemu.ini", "[vemu]\nBGM_VOL=60\n");
+         },
+         60, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
+             const std::string text = ReadText(config + "/vemu/vemu.ini");
+             EXPECT_TRUE(text.starts_with("[vemu]\nBGM_VOL=60\n")) << text;
+             EXPECT_EQ(Count(text, "bgm_vol"), 0) << text;
+             has_the_values(config + "/vemu/vemu.ini");
+         }},
+        {"a byte-order mark",
+         [](const std::string& config) {
+             WriteText(config + "/vemu/vemu.ini", "\xEF\xBB\xBF[Vemu]\r\nbgm_vol=60\r\n");
+         },
+         60, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
+             const std::string text = ReadText(config + "/vemu/vemu.ini");
+             EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF[Vemu]\r\nbgm_vol=60\r\n")) << text;
+             has_the_values(config + "/vemu/vemu.ini");
+         }},
+        {"what a killed write left",
+         [](const std::string& config) {
+             WriteText(config + "/vemu/vemu.ini", kSixty);
+             WriteText(config + "/vemu/vemu.ini.tmp0badf00d", "[Vemu]\nbgm_");
+             WriteText(config + "/vemu/vemu.ini.tmp12345678", "");
+             WriteText(config + "/vemu/other.tmp0badf00d", "not the settings'");
+         },
+         60, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
+             has_the_values(config + "/vemu/vemu.ini");
+             EXPECT_EQ(NamesStarting(config + "/vemu", ""),
+                       (std::vector<std::string>{"other.tmp0badf00d", "vemu.ini"}));
+         }},
+        {"a read-only file",
+         [](const std::string& config) { WriteText(config + "/vemu/vemu.ini", kSixty, 0444); }, 60,
+         0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             says(said, "cannot write " + config + "/vemu/vemu.ini: ", EACCES);
+             kept(config + "/vemu/vemu.ini", kSixty);
+             EXPECT_EQ(ModeOf(config + "/vemu/vemu.ini"), 0444u);
+         }},
+        {"a link to a read-only file",
+         [](const std::string& config) {
+             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+             WriteText(config + "/dotfiles/vemu.ini", kSixty, 0444);
+             ASSERT_EQ(::symlink("../dotfiles/vemu.ini", (config + "/vemu/vemu.ini").c_str()), 0);
+         },
+         60, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             says(said, "(through the link " + config + "/vemu/vemu.ini)", EACCES);
+             kept(config + "/dotfiles/vemu.ini", kSixty);
+             EXPECT_EQ(LinkAt(config + "/vemu/vemu.ini"), "../dotfiles/vemu.ini");
+         }},
+        {"a damaged file beside one set aside before",
+         [](const std::string& config) {
+             WriteText(config + "/vemu/vemu.ini", kDamaged);
+             WriteText(config + "/vemu/vemu.ini.bad", "the one before");
+         },
+         100, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             says(said, "it is kept as " + config + "/vemu/vemu.ini.bad.1 ", 0);
+             kept(config + "/vemu/vemu.ini.bad", "the one before");
+             kept(config + "/vemu/vemu.ini.bad.1", kDamaged);
+             EXPECT_EQ(
+                 platform::IniSettings(config + "/vemu/vemu.ini").GetInt("Vemu", "Window", -1), 1);
+         }},
+        {"a file past the size a settings file may have",
+         [](const std::string& config) {
+             WriteText(config + "/vemu/vemu.ini",
+                       kSixty + std::string(platform::IniSettings::kMaxFileBytes, ';'));
+         },
+         100, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             says(said, "larger than the 65536 bytes", 0);
+             EXPECT_EQ(ReadText(config + "/vemu/vemu.ini.bad").size(),
+                       kSixty.size() + platform::IniSettings::kMaxFileBytes);
+         }},
+        {"a folder on a read-only file system",
+         [](const std::string& config) { ASSERT_EQ(::rmdir((config + "/vemu").c_str()), 0); }, 100,
+         EROFS,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             says(said, "cannot write " + config + "/vemu/vemu.ini: ", EROFS);
+             EXPECT_FALSE(platform::IsDirectory(config + "/vemu"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder config;
+        ASSERT_TRUE(platform::MakeDirectories(config.path() + "/vemu"));
+        ASSERT_NO_FATAL_FAILURE(c.make(config.path()));
+        PlayHarness play(VEMU_GAME_DIR, SettingsAt(config.path() + "/vemu/vemu.ini"));
+        ASSERT_TRUE(play.StartOnMainCommands());
+        EXPECT_EQ(GetDirectShow()->GetVolume(), c.volume);
+        if (c.refusal != 0)
+            play.backend.file_faults.FailCall(play.backend.file_faults.calls, c.refusal);
+        const std::size_t lines_before = play.DebugLines().size();
+
+        play.PressKey(platform::vk::kEscape);
+        EXPECT_EQ(play.app().frame()->exit_code(), 0);
+        std::vector<std::string> said;
+        for (std::size_t i = lines_before; i < play.DebugLines().size(); ++i)
+            if (play.DebugLines()[i].starts_with("settings")) said.push_back(play.DebugLines()[i]);
+        c.check(config.path(), said);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -175,6 +178,57 @@ TEST(RealBinary, SettingsThatCannotBeWrittenAreSaidOnceAndTheQuitEndsWell) {
               1)
         << run.err;
     EXPECT_EQ(Count(run.err, "settings"), 1) << run.err;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The settings file as a player keeps it: a link into the dotfiles to a file only the player
+// may read, written by an editor of another system (a byte-order mark, names in other cases),
+// beside what a killed write left. The quit writes through the link and keeps the rest; once
+// the player has made the file read-only, the quit leaves it as it is and says so once.
+TEST(RealBinary, TheQuitWritesThroughTheSettingsLinkAndLeavesAReadOnlyFile) {
+    TempFolder folder;
+    auto env = Sandbox(folder);
+    env["SDL_VIDEODRIVER"] = "dummy";
+    env["SDL_AUDIODRIVER"] = "dummy";
+    const std::string dotfiles = folder.path() + "/dotfiles";
+    const std::string target = dotfiles + "/vemu.ini";
+    const std::string link = folder.path() + "/config/vemu/vemu.ini";
+    std::filesystem::create_directories(dotfiles);
+    std::filesystem::create_directories(folder.path() + "/config/vemu");
+    const std::string mine = "\xEF\xBB\xBF; mine\r\n[vemu]\r\nBGM_VOL=60\r\n";
+    std::ofstream(target, std::ios::binary) << mine;
+    std::ofstream(target + ".tmp0badf00d") << "[Vemu]\nbgm";
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("../../dotfiles/vemu.ini", link.c_str()), 0);
+
+    const Outcome run = RunGame(env, 60, 4);
+    ASSERT_TRUE(run.ended) << "still running after " << run.seconds << " s\n" << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.err, "settings"), 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), "../../dotfiles/vemu.ini");
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string written = FileText(target);
+    EXPECT_TRUE(written.starts_with(mine)) << written;
+    EXPECT_EQ(Count(written, "["), 1) << written;
+    EXPECT_EQ(Count(written, "\r\nWindow=1\r\n"), 1) << written;
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp0badf00d"));
+
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const Outcome again = RunGame(env, 60, 4);
+    ASSERT_TRUE(again.ended) << "still running after " << again.seconds << " s\n" << again.err;
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(Count(again.err, "settings: cannot write " + target + " (through the link " + link +
+                                   "): " + std::strerror(EACCES) + "; not kept: x="),
+              1)
+        << again.err;
+    EXPECT_EQ(Count(again.err, "settings"), 1) << again.err;
+    EXPECT_EQ(FileText(target), written);
 }
 
 }  // namespace
