@@ -111,7 +111,8 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 // Removes an AtomicFile's temporary file that nobody writes any more (its program was killed,
 // or its write failed and could not remove it); one still being written, by this program or
-// another, stays. False when nothing was removed.
+// another, stays. A link or a named pipe under such a name is no write's, and goes. False when
+// nothing was removed.
 bool RemoveAbandonedTemporary(const std::string& path);
 // Every such file of `target` ("<target>.tmp..." beside it).
 void RemoveAbandonedTemporaries(const std::string& target);

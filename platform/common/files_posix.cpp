@@ -222,21 +222,24 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target) {
             Record(errno);
             return nullptr;
         }
-        // Another program's clean-up may have taken the file away between its making and the
-        // lock; the name is then no longer this file's, and another one is made.
-        ::flock(fd, LOCK_EX);
-        if (!NamesFile(temporary, fd)) {
+        // A file just made is locked by nobody but another program's clean-up, which then
+        // removes it; so is one whose name that clean-up took away before the lock. Either way
+        // another name is made. Where the file system takes no locks, the file goes unlocked.
+        if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+            !NamesFile(temporary, fd)) {
             ::close(fd);
             continue;
         }
         KeepModeOf(target, fd);
         // The lock stays with a second descriptor until the file has its name or is gone: the
-        // file itself is closed before its rename, to learn that it reached the disk.
+        // file itself is closed before its rename, to learn that it reached the disk. Without
+        // one, the file is unlocked for the moment between the two.
         const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         auto file = std::unique_ptr<File>(new File(fd));
         return std::unique_ptr<AtomicFile>(
             new AtomicFile(std::move(file), lock, std::move(temporary), target));
     }
+    Record(EEXIST);  // every name tried was taken
     return nullptr;
 }
 
@@ -327,7 +330,9 @@ bool MakeDirectories(const std::string& path) {
         if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return Succeeded(false);
     }
     if (IsDirectory(path)) return true;
-    Record(ENOTDIR);  // a file, or a dangling link, stands where a folder should
+    // Something stands where the folder should: a file, or a link to nothing.
+    struct stat st;
+    Record(::stat(path.c_str(), &st) != 0 ? errno : ENOTDIR);
     return false;
 }
 
@@ -353,14 +358,22 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
 }
 
 bool RemoveAbandonedTemporary(const std::string& path) {
-    // Only plain files are opened: a named pipe under such a name is nobody's temporary file,
-    // and opening it would count as its other end.
+    // Nothing writes into a link or a named pipe under such a name, and removing the name
+    // touches neither what the link points to nor the pipe's other end (which is never opened).
     struct stat named;
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (::lstat(path.c_str(), &named) != 0) return false;
+    if (!S_ISREG(named.st_mode)) return Unlink(path);
+    // Read and write where it may be had: where locks go over the network, an exclusive lock
+    // needs a descriptor open for writing.
+    int fd = -1;
+    for (const int access : {O_RDWR, O_WRONLY, O_RDONLY}) {
+        fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 || errno != EACCES) break;
+    }
+    // A file this program may not open at all has only its age to tell.
+    if (fd < 0)
+        return errno == EACCES && ::time(nullptr) - named.st_mtime > kUnlockableTemporarySeconds &&
+               Unlink(path);
     struct stat open;
     bool abandoned = ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode);
     if (abandoned && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -369,7 +382,9 @@ bool RemoveAbandonedTemporary(const std::string& path) {
             errno != EWOULDBLOCK && static_cast<std::int64_t>(::time(nullptr)) - open.st_mtime >
                                         kUnlockableTemporarySeconds;
     }
-    // Held by this lock now, the file is removed only while it still has that name.
+    // Held by this lock now, the file is removed only while it still has that name. (Where
+    // locks are record locks over the network, closing this descriptor would also drop a lock
+    // of this program's own on the file; no write of this program's runs while it cleans up.)
     const bool removed = abandoned && NamesFile(path, fd) && Unlink(path);
     ::close(fd);
     return removed;
@@ -434,9 +449,10 @@ std::string FollowLinks(const std::string& path) {
 
 int WriteRefusal(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return 0;
-    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return EACCES;
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if ((st.st_mode & 0222) == 0) return EACCES;
+    // The program runs as who started it, so the real ids are its own.
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) return errno;
     return 0;
 }
 

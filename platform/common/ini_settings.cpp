@@ -160,6 +160,11 @@ std::string ReadFailure(int error, bool zero_byte) {
 
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
+bool SomethingOtherThanAFileAt(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 IniSettings::IniSettings(std::string path) : path_(std::move(path)) {
@@ -247,22 +252,27 @@ std::string IniSettings::Named(const std::string& target) const {
 bool IniSettings::MoveAside(const std::string& target) {
     constexpr int kNames = 1000;
     std::string aside;
-    bool moved = false;
-    for (int n = 0; n < kNames && !moved; ++n) {
+    int error = 0;
+    for (int n = 0; n < kNames; ++n) {
         aside = target + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
         ClearFileError();
-        moved = RenameWithoutReplacing(target, aside);
-        if (!moved && FirstFileError() != EEXIST) break;
+        if (RenameWithoutReplacing(target, aside)) {
+            Say("settings: " + Named(target) + " could not be read (" + unreadable_ +
+                "); it is kept as " + aside + " and a new one is written");
+            unreadable_.clear();
+            return true;
+        }
+        error = FirstFileError();
+        if (error != EEXIST) break;
     }
-    if (!moved) {
-        Say("settings: could not move the unreadable " + Named(target) + " aside to " + aside +
-            " (" + Reason(FirstFileError()) + "); it is kept and the settings are not saved");
-        return false;
+    // Gone since the start: there is nothing left to keep.
+    if (error == ENOENT) {
+        unreadable_.clear();
+        return true;
     }
-    Say("settings: " + Named(target) + " could not be read (" + unreadable_ + "); it is kept as " +
-        aside + " and a new one is written");
-    unreadable_.clear();
-    return true;
+    Say("settings: could not move the unreadable " + Named(target) + " aside to " + aside + " (" +
+        Reason(error) + "); it is kept and the settings are not saved");
+    return false;
 }
 
 int IniSettings::PrepareTarget(std::string& target) {
@@ -285,8 +295,14 @@ bool IniSettings::Store(const std::vector<IntValue>& values) {
     std::string target = path_;
     // The reason said is that of the first call that failed: a folder that could not be made
     // fails the write too, but the making is what went wrong.
-    int error = PrepareTarget(target);
-    if (error == 0) {
+    std::string reason;
+    if (const int error = PrepareTarget(target)) {
+        reason = Reason(error);
+    } else if (!unreadable_.empty() && target != path_ && SomethingOtherThanAFileAt(target)) {
+        // What a link points to is the player's own elsewhere (a folder, /dev/null): it is
+        // neither moved nor replaced.
+        reason = unreadable_;
+    } else {
         // Moving an unreadable file aside says for itself what became of it.
         if (!unreadable_.empty() && !MoveAside(target)) return false;
         // Left by a write that was killed; what they could not be is no reason to fail this one.
@@ -294,14 +310,14 @@ bool IniSettings::Store(const std::vector<IntValue>& values) {
         ClearFileError();
         const std::string text = Serialize();
         if (text.size() > kMaxFileBytes)
-            error = EFBIG;
+            reason = Reason(EFBIG);
         else if (!WriteWholeFile(target, text.data(), text.size()))
-            error = FirstFileError() != 0 ? FirstFileError() : EIO;
+            reason = Reason(FirstFileError());
     }
-    if (error == 0) return true;
+    if (reason.empty()) return true;
     std::string lost;
     for (const IntValue& v : values) lost += " " + v.key + "=" + std::to_string(v.value);
-    Say("settings: cannot write " + Named(target) + ": " + Reason(error) + "; not kept:" + lost);
+    Say("settings: cannot write " + Named(target) + ": " + reason + "; not kept:" + lost);
     return false;
 }
 

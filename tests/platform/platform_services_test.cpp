@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/engine_world.h"
+#include "tests/support/named_pipe.h"
 
 namespace {
 
@@ -97,8 +98,10 @@ TEST(IniSettings, AWritePastTheLimitIsRefusedAndTheFileKept) {
                                                 "; not kept: bgm_vol=60 sound_vol=75");
 }
 
-// The temporary files a killed write left beside the settings go at the next write; one that a
-// write still under way holds (here, of this program) stays, as do other files' temporaries.
+// The temporary files a killed write left beside the settings go at the next write, and so do a
+// link and a named pipe under such names, which no write holds (the pipe is never opened, and
+// the link's file stays). One that a write still under way holds (here, of this program) stays,
+// as do names the game does not give and other files' temporaries.
 TEST(IniSettings, AWriteRemovesTheTemporariesOfKilledWritesButNoneStillBeingWritten) {
     testing_support::HeadlessBackendInstalled world;
     testing_support::TempFolder folder;
@@ -107,9 +110,11 @@ TEST(IniSettings, AWriteRemovesTheTemporariesOfKilledWritesButNoneStillBeingWrit
         ASSERT_TRUE(platform::WriteWholeFile(folder.path() + leftover, "[Vemu", 5));
     }
     ASSERT_TRUE(platform::WriteWholeFile(folder.path() + "/scd00.sav.tmp0badf00d", "x", 1));
-    // Not the game's: a name of the player's, and a named pipe.
     ASSERT_TRUE(platform::WriteWholeFile(folder.path() + "/vemu.ini.tmp", "mine", 4));
-    ASSERT_EQ(::mkfifo((folder.path() + "/vemu.ini.tmp0000f1f0").c_str(), 0644), 0);
+    ASSERT_TRUE(platform::WriteWholeFile(folder.path() + "/linked", "linked", 6));
+    ASSERT_EQ(::symlink("linked", (folder.path() + "/vemu.ini.tmp11111111").c_str()), 0);
+    testing_support::NamedPipe pipe(folder.path() + "/vemu.ini.tmp0000f1f0");
+    ASSERT_TRUE(pipe.made());
     auto other_write = platform::AtomicFile::Create(path);
     ASSERT_TRUE(other_write);
 
@@ -117,20 +122,32 @@ TEST(IniSettings, AWriteRemovesTheTemporariesOfKilledWritesButNoneStillBeingWrit
     EXPECT_TRUE(settings.WriteInt("Vemu", "bgm_vol", 40));
     std::vector<std::string> names = platform::FolderEntries(folder.path());
     std::sort(names.begin(), names.end());
-    std::erase(names, "scd00.sav.tmp0badf00d");
-    std::erase(names, "vemu.ini");
-    std::erase(names, "vemu.ini.tmp");
-    std::erase(names, "vemu.ini.tmp0000f1f0");
-    ASSERT_EQ(names.size(), 1u) << testing::PrintToString(names);
-    EXPECT_NE(names[0], "vemu.ini.tmp0badf00d");
-    EXPECT_NE(names[0], "vemu.ini.tmpABCDEF12");
-    for (const char* kept : {"/vemu.ini.tmp", "/scd00.sav.tmp0badf00d"}) {
-        EXPECT_TRUE(std::filesystem::exists(folder.path() + kept)) << kept;
-    }
-    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() + "/vemu.ini.tmp0000f1f0"));
+    ASSERT_EQ(names.size(), 5u) << testing::PrintToString(names);
+    EXPECT_EQ(names[0], "linked");
+    EXPECT_EQ(names[1], "scd00.sav.tmp0badf00d");
+    EXPECT_EQ(names[2], "vemu.ini");
+    EXPECT_EQ(names[3], "vemu.ini.tmp");
+    // The one under way, by the name it was given.
+    EXPECT_TRUE(names[4].starts_with("vemu.ini.tmp") && names[4].size() == 20) << names[4];
+    EXPECT_EQ(pipe.readers_seen(), 0);
     // The write under way ends well.
     ASSERT_EQ(other_write->Write("[Vemu]\n", 7), 7u);
     EXPECT_TRUE(other_write->Commit());
+    EXPECT_TRUE(world.backend.debug.lines.empty())
+        << testing::PrintToString(world.backend.debug.lines);
+}
+
+// A damaged file the player removed while the game ran leaves nothing to set aside: the write
+// goes on, and says nothing.
+TEST(IniSettings, ADamagedFileGoneBeforeTheWriteIsNoReasonToKeepNothing) {
+    testing_support::HeadlessBackendInstalled world;
+    testing_support::TempFolder folder;
+    const std::string path = folder.path() + "/vemu.ini";
+    ASSERT_TRUE(platform::WriteWholeFile(path, "[Vemu]\n\0", 8));
+    platform::IniSettings settings(path);
+    ASSERT_TRUE(platform::RemoveFile(path));
+    EXPECT_TRUE(settings.WriteInt("Vemu", "bgm_vol", 40));
+    EXPECT_EQ(platform::IniSettings(path).GetInt("Vemu", "bgm_vol", 100), 40);
     EXPECT_TRUE(world.backend.debug.lines.empty())
         << testing::PrintToString(world.backend.debug.lines);
 }

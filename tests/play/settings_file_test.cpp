@@ -281,7 +281,9 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
              EXPECT_EQ(
                  platform::IniSettings(config + "/dotfiles/vemu.ini").GetInt("Vemu", "Window", -1),
                  1);
-             EXPECT_EQ(ModeOf(config + "/dotfiles/vemu.ini"), 0644u);
+             const mode_t mask = ::umask(0);
+             ::umask(mask);
+             EXPECT_EQ(ModeOf(config + "/dotfiles/vemu.ini"), 0644u & ~mask);
          }},
         {"names spelt in other cases",
          [](const std::string& config) {
@@ -339,6 +341,19 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
              says(said, "(through the link " + config + "/vemu/vemu.ini)", EACCES);
              kept(config + "/dotfiles/vemu.ini", kSixty);
              EXPECT_EQ(LinkAt(config + "/vemu/vemu.ini"), "../dotfiles/vemu.ini");
+         }},
+        {"a link to a folder",
+         [](const std::string& config) {
+             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+             WriteText(config + "/dotfiles/mine", kSixty);
+             ASSERT_EQ(::symlink("../dotfiles", (config + "/vemu/vemu.ini").c_str()), 0);
+         },
+         100, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             says(said, "(through the link " + config + "/vemu/vemu.ini): it is a folder;", 0);
+             EXPECT_EQ(LinkAt(config + "/vemu/vemu.ini"), "../dotfiles");
+             EXPECT_EQ(NamesStarting(config + "/dotfiles", ""), std::vector<std::string>{"mine"});
+             EXPECT_EQ(NamesStarting(config, ""), (std::vector<std::string>{"dotfiles", "vemu"}));
          }},
         {"a damaged file beside one set aside before",
          [](const std::string& config) {

@@ -223,8 +223,10 @@ TEST(RealBinary, TheQuitWritesThroughTheSettingsLinkAndLeavesAReadOnlyFile) {
     const Outcome again = RunGame(env, 60, 4);
     ASSERT_TRUE(again.ended) << "still running after " << again.seconds << " s\n" << again.err;
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(Count(again.err, "settings: cannot write " + target + " (through the link " + link +
-                                   "): " + std::strerror(EACCES) + "; not kept: x="),
+    // The file as the system names it, whatever links the test's folder stands behind.
+    const std::string real_target = std::filesystem::canonical(target).string();
+    EXPECT_EQ(Count(again.err, "settings: cannot write " + real_target + " (through the link " +
+                                   link + "): " + std::strerror(EACCES) + "; not kept: x="),
               1)
         << again.err;
     EXPECT_EQ(Count(again.err, "settings"), 1) << again.err;
