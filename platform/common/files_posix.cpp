@@ -433,8 +433,8 @@ std::string FollowLinks(const std::string& path) {
             Record(errno);
             return {};
         }
-        if (static_cast<std::size_t>(n) == sizeof buffer) {
-            Record(ENAMETOOLONG);
+        if (n == 0 || static_cast<std::size_t>(n) == sizeof buffer) {
+            Record(n == 0 ? ENOENT : ENAMETOOLONG);
             return {};
         }
         std::string target(buffer, static_cast<std::size_t>(n));
