@@ -3,9 +3,14 @@
 #include <sys/types.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
+#include "engine/data/item.h"
+#include "engine/framework/game_mediator.h"
+#include "engine/framework/shop_event.h"
 #include "events/runtime/story_event.h"
 #include "game/economy/owned_items.h"
 #include "game/ending/ending_component.h"
@@ -253,6 +258,33 @@ std::vector<ScreenRow> FixedRows() {
              w.SetMoney(3000);
              UseLongestGoods(w, [&w](int list) { return ItemGoodsNames(w, list); });
              Shop(w, kScreenToolShop);
+         }},
+        {"tool_shop_number_entry_after_a_refused_row", kScreenToolShop,
+         [](LayoutWorld& w) {
+             UseLongestGoods(w, [&w](int list) { return ItemGoodsNames(w, list); });
+             const std::vector<CItem*>& goods =
+                 w.game()
+                     .world()
+                     .item_goods[static_cast<std::size_t>(w.game().world().goods_in_use)];
+             ASSERT_FALSE(goods.empty());
+             // Money for the cheapest row alone: the entry opens beside it, once a dearer row
+             // was refused.
+             const auto price = [](const CItem* item) { return item->price; };
+             const auto cheapest =
+                 std::ranges::min_element(goods, std::less<>{}, price) - goods.begin();
+             const auto dearer =
+                 std::ranges::max_element(goods, std::less<>{}, price) - goods.begin();
+             ASSERT_NE(cheapest, dearer);
+             w.SetMoney(goods[static_cast<std::size_t>(cheapest)]->price);
+             Shop(w, kScreenToolShop);
+             w.Frames(40);
+             w.game().screens().cursor() = static_cast<int>(dearer);
+             w.Press(play_test::kDecide);
+             w.game().screens().cursor() = static_cast<int>(cheapest);
+             w.Press(play_test::kDecide);
+             w.Frames(20);
+             ASSERT_TRUE(w.mediator().IsRunning(&w.game().stage().shop_window().quantity_entry()));
+             ASSERT_EQ(w.Message(), testing_support::Utf8(u8"何を買いますか？"));
          }},
         {"stock_exchange", kScreenStockExchange,
          [](LayoutWorld& w) {
