@@ -54,6 +54,15 @@ std::string LinkAt(const std::string& path) {
     return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : "";
 }
 
+// The settings file as a link, `link_text`, into the player's dotfiles folder beside the config
+// folder; with `text`, the file "vemu.ini" there holds it in `mode`.
+void LinkIntoDotfiles(const std::string& config, const std::string& link_text,
+                      const std::string* text = nullptr, mode_t mode = 0644) {
+    ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+    if (text) WriteText(config + "/dotfiles/vemu.ini", *text, mode);
+    ASSERT_EQ(::symlink(link_text.c_str(), (config + "/vemu/vemu.ini").c_str()), 0);
+}
+
 // The names in `folder` that begin with `prefix`, sorted.
 std::vector<std::string> NamesStarting(const std::string& folder, const std::string& prefix) {
     std::vector<std::string> names;
@@ -253,9 +262,7 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
          }},
         {"a link into the player's dotfiles",
          [](const std::string& config) {
-             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
-             WriteText(config + "/dotfiles/vemu.ini", kSixty, 0640);
-             ASSERT_EQ(::symlink("../dotfiles/vemu.ini", (config + "/vemu/vemu.ini").c_str()), 0);
+             LinkIntoDotfiles(config, "../dotfiles/vemu.ini", &kSixty, 0640);
          },
          60, 0,
          [](const std::string& config, const std::vector<std::string>& said) {
@@ -268,12 +275,7 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
                        std::vector<std::string>{"vemu.ini"});
          }},
         {"a link whose target is yet to be made",
-         [](const std::string& config) {
-             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
-             ASSERT_EQ(::symlink((config + "/dotfiles/vemu.ini").c_str(),
-                                 (config + "/vemu/vemu.ini").c_str()),
-                       0);
-         },
+         [](const std::string& config) { LinkIntoDotfiles(config, config + "/dotfiles/vemu.ini"); },
          100, 0,
          [](const std::string& config, const std::vector<std::string>& said) {
              EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
@@ -332,9 +334,7 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
          }},
         {"a link to a read-only file",
          [](const std::string& config) {
-             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
-             WriteText(config + "/dotfiles/vemu.ini", kSixty, 0444);
-             ASSERT_EQ(::symlink("../dotfiles/vemu.ini", (config + "/vemu/vemu.ini").c_str()), 0);
+             LinkIntoDotfiles(config, "../dotfiles/vemu.ini", &kSixty, 0444);
          },
          60, 0,
          [](const std::string& config, const std::vector<std::string>& said) {
@@ -344,9 +344,8 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
          }},
         {"a link to a folder",
          [](const std::string& config) {
-             ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+             LinkIntoDotfiles(config, "../dotfiles");
              WriteText(config + "/dotfiles/mine", kSixty);
-             ASSERT_EQ(::symlink("../dotfiles", (config + "/vemu/vemu.ini").c_str()), 0);
          },
          100, 0,
          [](const std::string& config, const std::vector<std::string>& said) {
