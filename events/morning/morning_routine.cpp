@@ -65,7 +65,11 @@ StoryTask Story::MorningGoods() {
         stage_.ShowMessage(read.get(), "材料が届きました\n", true);
         shown = true;
     }
-    if (AutoPurchase(state_, kitchen_, mediator_->values())) {
+    // Said only of what was bought: a restock count alone buys nothing when the money, the
+    // shops or a full pantry say otherwise.
+    int units_bought = 0;
+    AutoPurchase(state_, kitchen_, mediator_->values(), &units_bought);
+    if (units_bought > 0) {
         stage_.Sound(kSoundGet).Play(0, 0);
         // Joins the delivery's message while that is still on screen.
         novel_.ShowOrAppendMessage(read.get(), "材料を仕入れました", Stage::kMessageColor,

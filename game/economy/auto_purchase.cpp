@@ -27,7 +27,7 @@ float TakeFromStock(Pantry& scratch, const std::string& name, float need) {
 }  // namespace
 
 bool BuyForNode(PlayState& state, Kitchen& kitchen, Pantry& scratch, const FoodNode& node,
-                float factor, CQZSharedData& values) {
+                float factor, CQZSharedData& values, int* units_bought) {
     FoodDef* def = node.def;
     if (!def || node.amount <= 0.0f) return true;
     float need = TakeFromStock(scratch, def->name, factor * node.amount);
@@ -41,14 +41,16 @@ bool BuyForNode(PlayState& state, Kitchen& kitchen, Pantry& scratch, const FoodN
         if (state.money < cost) return false;
         AddMoney(state, values, static_cast<int>(-cost));
         AddFood(kitchen, def, static_cast<float>(units));
+        if (units_bought) *units_bought += units;
         return true;
     }
     for (const std::unique_ptr<FoodNode>& child : node.children)
-        BuyForNode(state, kitchen, scratch, *child, need / node.amount, values);
+        BuyForNode(state, kitchen, scratch, *child, need / node.amount, values, units_bought);
     return false;
 }
 
-bool AutoPurchase(PlayState& state, Kitchen& kitchen, CQZSharedData& values) {
+bool AutoPurchase(PlayState& state, Kitchen& kitchen, CQZSharedData& values, int* units_bought) {
+    if (units_bought) *units_bought = 0;
     Pantry scratch;
     for (const std::unique_ptr<Food>& food : kitchen.pantry())
         scratch.push_back(std::make_unique<Food>(*food, food->amount));
@@ -58,7 +60,8 @@ bool AutoPurchase(PlayState& state, Kitchen& kitchen, CQZSharedData& values) {
         if (dish->restock <= 0) continue;
         restocking = true;
         for (const std::unique_ptr<FoodNode>& node : dish->children)
-            BuyForNode(state, kitchen, scratch, *node, static_cast<float>(dish->restock), values);
+            BuyForNode(state, kitchen, scratch, *node, static_cast<float>(dish->restock), values,
+                       units_bought);
     }
     return restocking;
 }

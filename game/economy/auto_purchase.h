@@ -10,10 +10,12 @@
 // by about 0.01) into the pantry in use, paid as an expense; a dish part that is not on sale is
 // covered by its own parts instead. True when the need was met by stock or purchase; false when
 // the money fell short or the parts were left to do it. A need too small to buy a unit of, and a
-// node of no amount, need nothing.
+// node of no amount, need nothing. The units bought are added to `units_bought`, when given.
 bool BuyForNode(PlayState& state, Kitchen& kitchen, Pantry& scratch, const FoodNode& node,
-                float factor, CQZSharedData& values);
+                float factor, CQZSharedData& values, int* units_bought = nullptr);
 // Restocks every menu dish with a restock count against one scratch copy of the pantry in use,
 // so stock counts once across the dishes. True when some dish has a restock count, whether or
-// not anything was bought.
-bool AutoPurchase(PlayState& state, Kitchen& kitchen, CQZSharedData& values);
+// not anything was bought; `units_bought`, when given, receives how many units were bought, so
+// that the morning says a purchase only when there was one.
+bool AutoPurchase(PlayState& state, Kitchen& kitchen, CQZSharedData& values,
+                  int* units_bought = nullptr);

@@ -16,7 +16,7 @@ protected:
         values.SetValue("money", money, true);
         state.money = money;
     }
-    bool Purchase() { return AutoPurchase(state, kitchen, values); }
+    bool Purchase() { return AutoPurchase(state, kitchen, values, &units_bought); }
     MenuDish* Restocked(FoodDef* def, int restock) {
         MenuDish* dish = OnMenu(def);
         dish->restock = restock;
@@ -30,6 +30,7 @@ protected:
 
     FoodDef* dish = nullptr;
     CQZSharedData values;
+    int units_bought = -1;
 };
 
 TEST_F(AutoPurchaseTest, WholeUnitsAreBoughtForWhatTheStockLacks) {
@@ -57,6 +58,7 @@ TEST_F(AutoPurchaseTest, WholeUnitsAreBoughtForWhatTheStockLacks) {
         EXPECT_TRUE(Purchase()) << c.amount;
         EXPECT_FLOAT_EQ(Held("タマネギ"), c.stock + c.bought) << c.amount;
         EXPECT_EQ(state.money, 10000 - static_cast<int>(c.bought) * 100) << c.amount;
+        EXPECT_EQ(units_bought, static_cast<int>(c.bought)) << c.amount;
     }
 }
 
@@ -79,6 +81,7 @@ TEST_F(AutoPurchaseTest, WhatCannotBePaidForIsSkippedAndTheRestBought) {
     EXPECT_FLOAT_EQ(Held("タマネギ"), 2.0f);
     EXPECT_EQ(state.money, 9800);
     EXPECT_EQ(state.expenses, 200);
+    EXPECT_EQ(units_bought, 2);
 }
 
 TEST_F(AutoPurchaseTest, DishesShareTheStockAndThePantryKeepsIt) {
@@ -101,6 +104,7 @@ TEST_F(AutoPurchaseTest, APartNotOnSaleIsBoughtForThroughItsOwnParts) {
     Part(part->children, onion, 0.5f);
     // 6 broth needed, 2 held: the 4 missing are 2 × the broth's parts, one onion.
     EXPECT_TRUE(Purchase());
+    EXPECT_EQ(units_bought, 1);
     EXPECT_FLOAT_EQ(Held("タマネギ"), 1.0f);
     EXPECT_FLOAT_EQ(Held("ブイヨン"), 2.0f);
     EXPECT_EQ(state.money, 9900);

@@ -115,9 +115,10 @@ TEST_F(MorningTest, BothDeliveriesAreReadBeforeTheNextLine) {
     };
     const float before = sugar();
     ASSERT_NE(play.AddToBag(u8"甘粉商事株", 2), nullptr);
-    MenuDish* dish = play.AddToMenu(u8"ゼルバ炒め", 1.0f);
+    // More eggs than the start's stock holds, so that some are bought.
+    MenuDish* dish = play.AddToMenu(u8"卵", 1.0f);
     ASSERT_NE(dish, nullptr);
-    dish->restock = 2;
+    dish->restock = 10;
     // The greeting, the goods, then one of ゼルバ's tips: the goods must not give way to it.
     play.Seed(SeedFor({{2, 0}, {24, 0}}));
     Start(StoryEvent::kMorningRoutine);
