@@ -67,11 +67,14 @@ private:
 // Writes a file under a temporary name beside its target, and only a successful Commit (which
 // flushes it to the disk first) puts it in the target's place, so a failed save never destroys
 // the previous file. The new file keeps the mode (and, where the system lets it, the owner) of
-// the plain file it replaces; only a file that was not there gets the default. While it is
-// written, the temporary file is locked, so that RemoveAbandonedTemporary leaves it alone.
+// the plain file it replaces, or of the plain file `mode_of` names when given (the file it
+// follows, which has already been moved away); only a file with none to follow gets the
+// default. While it is written, the temporary file is locked, so that RemoveAbandonedTemporary
+// leaves it alone.
 class AtomicFile {
 public:
-    static std::unique_ptr<AtomicFile> Create(const std::string& target);
+    static std::unique_ptr<AtomicFile> Create(const std::string& target,
+                                              const std::string& mode_of = {});
     ~AtomicFile();  // abandons the temporary file unless committed
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -99,13 +102,16 @@ void ClearFileError();
 // False, with `out` untouched, for a file larger than max_bytes.
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,
                    std::size_t max_bytes = SIZE_MAX);
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t bytes);
+// Through an AtomicFile (`mode_of` as there).
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t bytes,
+                    const std::string& mode_of = {});
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
-// Replaces `to` with `from` in one step (both in one folder). The step is on the disk itself
-// only once the folder is synced.
+// Replaces `to` with `from` in one step (both in one folder). `from` takes the mode and, where
+// the system lets it, the owner of the plain file it replaces, as an AtomicFile does. The step
+// is on the disk itself only once the folder is synced.
 bool RenameFile(const std::string& from, const std::string& to);
 // Renames `from` to `to` only while nothing is at `to`; false, with EEXIST, when something is.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);

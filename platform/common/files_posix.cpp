@@ -59,12 +59,13 @@ bool NamesFile(const std::string& path, int fd) {
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-// A file that replaces another is the player's as much as the one before: it keeps its mode,
-// and its owner where the system lets the program give it (the superuser writing a player's
-// file). A failure leaves the file as made, which is still a file the player can read.
-void KeepModeOf(const std::string& target, int fd) {
+// A file that replaces another is the player's as much as the one before: it takes the mode of
+// the plain file at `model`, and its owner where the system lets the program give it (the
+// superuser writing a player's file). Nothing there, or no plain file, leaves the file as made;
+// so does a failure, which still leaves a file the player can read.
+void TakeModeOf(const std::string& model, int fd) {
     struct stat before;
-    if (::stat(target.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return;
+    if (::stat(model.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return;
     struct stat made;
     if (::fstat(fd, &made) == 0 && (made.st_uid != before.st_uid || made.st_gid != before.st_gid))
         [[maybe_unused]]
@@ -207,7 +208,8 @@ void AtomicFile::Unlock() {
     lock_ = -1;
 }
 
-std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target) {
+std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target,
+                                               const std::string& mode_of) {
     // The suffix only has to differ from a leftover's; opening the system's entropy for each
     // file cost more than writing a small one.
     thread_local std::mt19937 suffixes{std::random_device{}()};
@@ -230,7 +232,7 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target) {
             ::close(fd);
             continue;
         }
-        KeepModeOf(target, fd);
+        TakeModeOf(mode_of.empty() ? target : mode_of, fd);
         // The lock stays with a second descriptor until the file has its name or is gone: the
         // file itself is closed before its rename, to learn that it reached the disk. Without
         // one, the file is unlocked for the moment between the two.
@@ -301,8 +303,9 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std:
     return true;
 }
 
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t bytes) {
-    auto file = AtomicFile::Create(path);
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t bytes,
+                    const std::string& mode_of) {
+    auto file = AtomicFile::Create(path, mode_of);
     if (!file) return false;
     if (file->Write(data, bytes) != bytes) return false;
     return file->Commit();
@@ -339,7 +342,16 @@ bool MakeDirectories(const std::string& path) {
 bool RemoveFile(const std::string& path) { return Unlink(path); }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    return RenameAllowed() && Succeeded(::rename(from.c_str(), to.c_str()) == 0);
+    if (!RenameAllowed()) return false;
+    // Taken as the rename is made, from what is there then: the file put in place may have been
+    // written long before (a save finished at the next start).
+    const int fd = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) TakeModeOf(to, fd);
+        ::close(fd);
+    }
+    return Succeeded(::rename(from.c_str(), to.c_str()) == 0);
 }
 
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {

@@ -160,25 +160,44 @@ std::string ReadFailure(int error, bool zero_byte) {
 
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
-bool SomethingOtherThanAFileAt(const std::string& path) {
+bool PlainFileAt(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// What is at the file's name, as a start and a write alike take it: its text, or why it cannot
+// be read (empty reason and no text: nothing is there).
+struct Found {
+    bool read = false;
+    std::string text;
+    std::string unreadable;
+};
+
+Found Look(const std::string& path) {
+    Found found;
+    std::vector<std::uint8_t> bytes;
+    ClearFileError();
+    const bool read = ReadWholeFile(path, bytes, IniSettings::kMaxFileBytes);
+    // The game writes text; a zero byte is no part of any text a player would type either.
+    const bool zero_byte = read && std::find(bytes.begin(), bytes.end(), 0) != bytes.end();
+    if (read && !zero_byte) {
+        found.read = true;
+        found.text.assign(bytes.begin(), bytes.end());
+    } else {
+        found.unreadable = ReadFailure(read ? 0 : FirstFileError(), zero_byte);
+    }
+    ClearFileError();
+    return found;
 }
 
 }  // namespace
 
 IniSettings::IniSettings(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
-    std::vector<std::uint8_t> bytes;
-    ClearFileError();
-    const bool read = ReadWholeFile(path_, bytes, kMaxFileBytes);
-    // The game writes text; a zero byte is no part of any text a player would type either.
-    const bool zero_byte = read && std::find(bytes.begin(), bytes.end(), 0) != bytes.end();
-    if (read && !zero_byte)
-        Parse(std::string(bytes.begin(), bytes.end()));
-    else
-        unreadable_ = ReadFailure(read ? 0 : FirstFileError(), zero_byte);
-    ClearFileError();
+    // A file that cannot be read is left as it is here: the write decides what becomes of it,
+    // by what is there then.
+    const Found found = Look(path_);
+    if (found.read) Parse(found.text);
 }
 
 void IniSettings::Parse(const std::string& text) {
@@ -219,7 +238,7 @@ bool IniSettings::WriteInt(const std::string& section, const std::string& key, i
 
 bool IniSettings::WriteInts(const std::string& section, const std::vector<IntValue>& values) {
     for (const IntValue& v : values) Set(section, v.key, std::to_string(v.value));
-    return Store(values);
+    return Store(section, values);
 }
 
 void IniSettings::Set(const std::string& section, const std::string& key,
@@ -249,25 +268,24 @@ std::string IniSettings::Named(const std::string& target) const {
 
 // The damaged file keeps its place among the player's files under a name of its own: an earlier
 // one set aside is never overwritten.
-bool IniSettings::MoveAside(const std::string& target) {
+bool IniSettings::MoveAside(const std::string& target, const std::string& unreadable,
+                            std::string& aside) {
     constexpr int kNames = 1000;
-    std::string aside;
     int error = 0;
     for (int n = 0; n < kNames; ++n) {
         aside = target + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
         ClearFileError();
         if (RenameWithoutReplacing(target, aside)) {
-            Say("settings: " + Named(target) + " could not be read (" + unreadable_ +
+            Say("settings: " + Named(target) + " could not be read (" + unreadable +
                 "); it is kept as " + aside + " and a new one is written");
-            unreadable_.clear();
             return true;
         }
         error = FirstFileError();
         if (error != EEXIST) break;
     }
-    // Gone since the start: there is nothing left to keep.
+    // Gone since it was looked at: there is nothing left to keep.
     if (error == ENOENT) {
-        unreadable_.clear();
+        aside.clear();
         return true;
     }
     Say("settings: could not move the unreadable " + Named(target) + " aside to " + aside + " (" +
@@ -289,7 +307,7 @@ int IniSettings::PrepareTarget(std::string& target) {
     return 0;
 }
 
-bool IniSettings::Store(const std::vector<IntValue>& values) {
+bool IniSettings::Store(const std::string& section, const std::vector<IntValue>& values) {
     if (path_.empty()) return true;
     ClearFileError();
     std::string target = path_;
@@ -298,27 +316,40 @@ bool IniSettings::Store(const std::vector<IntValue>& values) {
     std::string reason;
     if (const int error = PrepareTarget(target)) {
         reason = Reason(error);
-    } else if (!unreadable_.empty() && target != path_ && SomethingOtherThanAFileAt(target)) {
+    } else if (const Found found = Look(target); found.read) {
+        // The file as it is now, which the player may have changed since the start: the values
+        // go into it, and whatever else it holds stays.
+        Parse(found.text);
+        for (const IntValue& v : values) Set(section, v.key, std::to_string(v.value));
+        reason = Replace(target, {});
+    } else if (found.unreadable.empty()) {
+        reason = Replace(target, {});
+    } else if (target != path_ && !PlainFileAt(target)) {
         // What a link points to is the player's own elsewhere (a folder, /dev/null): it is
         // neither moved nor replaced.
-        reason = unreadable_;
+        reason = found.unreadable;
     } else {
-        // Moving an unreadable file aside says for itself what became of it.
-        if (!unreadable_.empty() && !MoveAside(target)) return false;
-        // Left by a write that was killed; what they could not be is no reason to fail this one.
-        RemoveAbandonedTemporaries(target);
-        ClearFileError();
-        const std::string text = Serialize();
-        if (text.size() > kMaxFileBytes)
-            reason = Reason(EFBIG);
-        else if (!WriteWholeFile(target, text.data(), text.size()))
-            reason = Reason(FirstFileError());
+        // Moving an unreadable file aside says for itself what became of it; the new file
+        // follows it as the player's, in its mode.
+        std::string aside;
+        if (!MoveAside(target, found.unreadable, aside)) return false;
+        reason = Replace(target, PlainFileAt(aside) ? aside : std::string());
     }
     if (reason.empty()) return true;
     std::string lost;
     for (const IntValue& v : values) lost += " " + v.key + "=" + std::to_string(v.value);
     Say("settings: cannot write " + Named(target) + ": " + reason + "; not kept:" + lost);
     return false;
+}
+
+std::string IniSettings::Replace(const std::string& target, const std::string& mode_of) {
+    // Left by a write that was killed; what they could not be is no reason to fail this one.
+    RemoveAbandonedTemporaries(target);
+    ClearFileError();
+    const std::string text = Serialize();
+    if (text.size() > kMaxFileBytes) return Reason(EFBIG);
+    if (!WriteWholeFile(target, text.data(), text.size(), mode_of)) return Reason(FirstFileError());
+    return {};
 }
 
 }  // namespace platform

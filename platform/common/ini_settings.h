@@ -24,10 +24,8 @@ public:
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     // An empty path keeps the settings in memory only. A file that is there but cannot be read
-    // as settings (too large, holding zero bytes, a folder, unreadable) is left as it is until
-    // the first write, which moves it aside to "<path>.bad" (or "<path>.bad.1" and on, when an
-    // earlier one is still there) before writing the new one, and says so and why on the debug
-    // output (stderr); the player may want back what it held.
+    // as settings (too large, holding zero bytes, a folder, a named pipe, unreadable) is left as
+    // it is, and the settings start from their defaults.
     explicit IniSettings(std::string path = {});
 
     // Takes `text` as the file's contents, to read and to write into; a UTF-8 byte-order mark
@@ -38,11 +36,17 @@ public:
 
     int GetInt(const std::string& section, const std::string& key, int fallback) const override;
     bool WriteInt(const std::string& section, const std::string& key, int value) override;
-    // The file is written as the desktop's tools write a file of the player's: a symbolic link
-    // is written through (its target replaced in its own folder), the mode is kept, and a file
-    // the player made read-only is left as it is. A file that cannot be written says so once on
-    // the debug output, naming the file, the reason of the first call that failed and the
-    // values that are not kept; the values still read back from here.
+    // The file is written as the desktop's tools write a file of the player's, by what is there
+    // when it is written, whatever the start found: a file that can be read is read again and
+    // the values go into it; a symbolic link is written through (its target replaced in its own
+    // folder), the mode is kept, and a file the player made read-only is left as it is. What a
+    // link reaches that is no plain file (a folder, a device, a named pipe) is never moved or
+    // replaced. Anything else that cannot be read is moved aside to "<file>.bad" (or
+    // "<file>.bad.1" and on, when an earlier one is still there), which the debug output
+    // (stderr) says with the reason, and the new file takes its mode and owner; the player may
+    // want back what it held. A file that cannot be written says so once on the debug output,
+    // naming the file, the reason of the first call that failed and the values that are not
+    // kept; the values still read back from here.
     bool WriteInts(const std::string& section, const std::vector<IntValue>& values) override;
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& fallback) const override;
@@ -50,15 +54,18 @@ public:
 
 private:
     void Set(const std::string& section, const std::string& key, const std::string& value);
-    bool Store(const std::vector<IntValue>& values);
+    bool Store(const std::string& section, const std::vector<IntValue>& values);
     // Makes the folder and finds the file a write replaces; the errno of what failed, else 0.
     int PrepareTarget(std::string& target);
-    bool MoveAside(const std::string& target);
+    // Renames the unreadable file to a free "<target>.bad" name, given in `aside` (empty when it
+    // was gone); false, said, when it could not be.
+    bool MoveAside(const std::string& target, const std::string& unreadable, std::string& aside);
+    // Writes the text in the target's place, in the mode of `mode_of` when given; why it could
+    // not be, else empty.
+    std::string Replace(const std::string& target, const std::string& mode_of);
     // The file as a message names it: with the link it was reached through.
     std::string Named(const std::string& target) const;
     std::string path_;
-    // Why the file there could not be read; empty when it was read, or was not there.
-    std::string unreadable_;
     bool bom_ = false;
     std::string text_;  // without the byte-order mark
 };
