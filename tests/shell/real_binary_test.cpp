@@ -7,15 +7,18 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -39,9 +42,10 @@ struct Outcome {
 
 // Runs the game with the test's environment changed by `changes` (an empty value unsets) and
 // its stderr captured; a game still running after `limit_seconds` is killed. With
-// `close_after_seconds`, the game is asked to close then, as the desktop asks a window.
+// `close_after_seconds`, the game is asked to close then, as the desktop asks a window, and
+// `meanwhile` runs just before, while the game still runs.
 Outcome RunGame(const std::map<std::string, std::string>& changes, double limit_seconds,
-                double close_after_seconds = -1) {
+                double close_after_seconds = -1, const std::function<void()>& meanwhile = {}) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -88,6 +92,7 @@ Outcome RunGame(const std::map<std::string, std::string>& changes, double limit_
     bool asked_to_close = false;
     while (open && elapsed() < limit_seconds) {
         if (close_after_seconds >= 0 && !asked_to_close && elapsed() >= close_after_seconds) {
+            if (meanwhile) meanwhile();
             kill(pid, SIGTERM);
             asked_to_close = true;
         }
@@ -231,6 +236,53 @@ TEST(RealBinary, TheQuitWritesThroughTheSettingsLinkAndLeavesAReadOnlyFile) {
         << again.err;
     EXPECT_EQ(Count(again.err, "settings"), 1) << again.err;
     EXPECT_EQ(FileText(target), written);
+}
+
+// What a player puts in the settings file's place while the game runs, as many switch a
+// program's settings off: a link to /dev/null (a device of the test's own stands in for it, where
+// the test may make one) or to a named pipe. The quit never replaces what the link reaches: it
+// says so once and ends as a quit does.
+TEST(RealBinary, ASettingsLinkToADeviceOrPipeMadeWhileTheGameRunsIsLeftAlone) {
+    struct Case {
+        const char* what;
+        mode_t kind;
+        std::filesystem::file_type type;
+    };
+    const Case cases[] = {
+        {"a device", S_IFCHR, std::filesystem::file_type::character},
+        {"a named pipe", S_IFIFO, std::filesystem::file_type::fifo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto env = Sandbox(folder);
+        env["SDL_VIDEODRIVER"] = "dummy";
+        env["SDL_AUDIODRIVER"] = "dummy";
+        const std::string off = folder.path() + "/off";
+        if (::mknod(off.c_str(), c.kind | 0666, c.kind == S_IFCHR ? makedev(1, 3) : 0) != 0) {
+            EXPECT_EQ(c.kind, S_IFCHR) << std::strerror(errno);
+            continue;  // only the superuser makes devices
+        }
+        const std::string link = folder.path() + "/config/vemu/vemu.ini";
+        const Outcome run = RunGame(env, 60, 4, [&] {
+            std::filesystem::create_directories(folder.path() + "/config/vemu");
+            ASSERT_EQ(::symlink(off.c_str(), link.c_str()), 0);
+        });
+        ASSERT_TRUE(run.ended) << "still running after " << run.seconds << " s\n" << run.err;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(std::filesystem::symlink_status(off).type(), c.type);
+        EXPECT_EQ(std::filesystem::read_symlink(link), off);
+        EXPECT_EQ(Count(run.err, "settings: cannot write " + off + " (through the link " + link +
+                                     "): it is not a plain file; not kept: x="),
+                  1)
+            << run.err;
+        EXPECT_EQ(Count(run.err, "settings"), 1) << run.err;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"config", "off"}));
+    }
 }
 
 }  // namespace

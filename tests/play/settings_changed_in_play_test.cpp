@@ -1,0 +1,193 @@
+// The settings file changed by the player while the game runs: the quit's write goes by what is
+// there when it writes, not by what the start found. Each case makes the config folder as the
+// start finds it, plays to the main commands, changes the folder as a player may meanwhile, and
+// quits with Esc.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/common/ini_settings.h"
+#include "platform/files.h"
+#include "platform/virtual_keys.h"
+#include "tests/play/settings_files.h"
+#include "tests/support/play_harness.h"
+
+namespace {
+
+using namespace play_test;
+using namespace settings_files;
+using testing_support::TempFolder;
+
+const std::string kSixty = "[Vemu]\nbgm_vol=60\n";
+const std::string kDamaged("[Vemu]\nbgm_vol=60\n\0\x01", 20);
+const std::string kMine = "; mine\n[Vemu]\nbutton1=67\n";
+
+std::string Ini(const std::string& config) { return config + "/vemu/vemu.ini"; }
+
+bool IsPipe(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+bool IsCharacterDevice(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+void MakePipe(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }
+
+// The settings the quit writes, read back: the values and the one section they stand in.
+void HasTheValues(const std::string& path) {
+    const platform::IniSettings file(path);
+    EXPECT_EQ(file.GetInt("Vemu", "Window", -1), 1) << ReadText(path);
+    EXPECT_EQ(Count(ReadText(path), "["), 1) << ReadText(path);
+}
+
+void SaidOnce(const std::vector<std::string>& said, const std::string& part) {
+    ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+    EXPECT_NE(said[0].find(part), std::string::npos) << said[0];
+}
+
+void SaidNothing(const std::vector<std::string>& said) {
+    EXPECT_TRUE(said.empty()) << testing::PrintToString(said);
+}
+
+// Quits with Esc, as a player does, and gives the lines the quit said of the settings.
+std::vector<std::string> QuitAndHearTheSettings(PlayHarness& play) {
+    const std::size_t lines_before = play.DebugLines().size();
+    play.PressKey(platform::vk::kEscape);
+    EXPECT_EQ(play.app().frame()->exit_code(), 0);
+    std::vector<std::string> said;
+    for (std::size_t i = lines_before; i < play.DebugLines().size(); ++i)
+        if (play.DebugLines()[i].starts_with("settings")) said.push_back(play.DebugLines()[i]);
+    return said;
+}
+
+struct Case {
+    const char* what;
+    void (*before)(const std::string& config);  // the folder as the start finds it
+    void (*during)(const std::string& config);  // what the player does while the game runs
+    void (*check)(const std::string& config, const std::vector<std::string>& said);
+};
+
+void Nothing(const std::string&) {}
+
+const Case kCases[] = {
+    {"a link to a named pipe, made while the game ran", Nothing,
+     [](const std::string& config) {
+         ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+         MakePipe(config + "/dotfiles/off");
+         ASSERT_EQ(::symlink("../dotfiles/off", Ini(config).c_str()), 0);
+     },
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidOnce(said, "(through the link " + Ini(config) + "): it is not a plain file;");
+         EXPECT_TRUE(IsPipe(config + "/dotfiles/off"));
+         EXPECT_EQ(LinkAt(Ini(config)), "../dotfiles/off");
+         EXPECT_EQ(NamesStarting(config + "/dotfiles", ""), std::vector<std::string>{"off"});
+         EXPECT_EQ(NamesStarting(config + "/vemu", ""), std::vector<std::string>{"vemu.ini"});
+     }},
+    {"a link to a folder, made while the game ran", Nothing,
+     [](const std::string& config) {
+         ASSERT_TRUE(platform::MakeDirectories(config + "/dotfiles"));
+         ASSERT_EQ(::symlink("../dotfiles", Ini(config).c_str()), 0);
+     },
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidOnce(said, "(through the link " + Ini(config) + "): it is a folder;");
+         EXPECT_TRUE(NamesStarting(config + "/dotfiles", "").empty());
+     }},
+    {"a named pipe at the name, made while the game ran", Nothing,
+     [](const std::string& config) { MakePipe(Ini(config)); },
+     [](const std::string& config, const std::vector<std::string>& said) {
+         // As the start would have found it: set aside, and a new file written.
+         SaidOnce(said, "(it is not a plain file); it is kept as " + Ini(config) + ".bad ");
+         EXPECT_TRUE(IsPipe(Ini(config) + ".bad"));
+         HasTheValues(Ini(config));
+     }},
+    {"a file the player wrote while the game ran", Nothing,
+     [](const std::string& config) { WriteText(Ini(config), kMine, 0600); },
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidNothing(said);
+         EXPECT_TRUE(ReadText(Ini(config)).starts_with(kMine)) << ReadText(Ini(config));
+         HasTheValues(Ini(config));
+         EXPECT_EQ(ModeOf(Ini(config)), 0600u);
+     }},
+    {"a damaged file the player mended while the game ran",
+     [](const std::string& config) { WriteText(Ini(config), kDamaged); },
+     [](const std::string& config) { WriteText(Ini(config), kMine); },
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidNothing(said);
+         EXPECT_FALSE(platform::FileExists(Ini(config) + ".bad"));
+         EXPECT_TRUE(ReadText(Ini(config)).starts_with(kMine)) << ReadText(Ini(config));
+         HasTheValues(Ini(config));
+     }},
+    {"a file damaged while the game ran",
+     [](const std::string& config) { WriteText(Ini(config), kSixty); },
+     [](const std::string& config) { WriteText(Ini(config), kDamaged); },
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidOnce(said, "(it holds NUL bytes, which no text does); it is kept as " + Ini(config) +
+                            ".bad ");
+         EXPECT_EQ(ReadText(Ini(config) + ".bad"), kDamaged);
+         // What the start read is what the new file holds.
+         EXPECT_EQ(platform::IniSettings(Ini(config)).GetInt("Vemu", "bgm_vol", -1), 60);
+         HasTheValues(Ini(config));
+     }},
+    {"a damaged file only its player may read, quit by the superuser",
+     [](const std::string& config) {
+         WriteText(Ini(config), kDamaged, 0600);
+         // Run by the superuser, the file is another account's; else the test's own.
+         if (::geteuid() == 0) {
+             ASSERT_EQ(::chown(Ini(config).c_str(), 4321, 4321), 0);
+         }
+     },
+     Nothing,
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidOnce(said, "it is kept as " + Ini(config) + ".bad ");
+         HasTheValues(Ini(config));
+         // The file that follows the damaged one is the player's as that one was.
+         EXPECT_EQ(ModeOf(Ini(config)), 0600u);
+         struct stat made {};
+         ASSERT_EQ(::stat(Ini(config).c_str(), &made), 0);
+         EXPECT_EQ(made.st_uid, ::geteuid() == 0 ? 4321u : ::geteuid());
+         EXPECT_EQ(made.st_gid, ::geteuid() == 0 ? 4321u : ::getegid());
+     }},
+};
+
+TEST(SettingsChangedInPlay, TheQuitWritesByWhatIsThereWhenItWrites) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempFolder config;
+        ASSERT_TRUE(platform::MakeDirectories(config.path() + "/vemu"));
+        ASSERT_NO_FATAL_FAILURE(c.before(config.path()));
+        PlayHarness play(VEMU_GAME_DIR, SettingsAt(Ini(config.path())));
+        ASSERT_TRUE(play.StartOnMainCommands());
+        ASSERT_NO_FATAL_FAILURE(c.during(config.path()));
+        c.check(config.path(), QuitAndHearTheSettings(play));
+    }
+}
+
+// A link to a device, as players switch a program's settings off (`ln -s /dev/null`), made while
+// the game ran: the device is the system's, and is never replaced by a file. A device of the
+// test's own stands in for /dev/null; only the superuser may make one.
+TEST(SettingsChangedInPlay, ALinkToADeviceMadeWhileTheGameRanLeavesTheDeviceAlone) {
+    TempFolder config;
+    ASSERT_TRUE(platform::MakeDirectories(config.path() + "/vemu"));
+    ASSERT_TRUE(platform::MakeDirectories(config.path() + "/dev"));
+    const std::string device = config.path() + "/dev/null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no device can be made here";
+    PlayHarness play(VEMU_GAME_DIR, SettingsAt(Ini(config.path())));
+    ASSERT_TRUE(play.StartOnMainCommands());
+    ASSERT_EQ(::symlink(device.c_str(), Ini(config.path()).c_str()), 0);
+
+    SaidOnce(QuitAndHearTheSettings(play),
+             "(through the link " + Ini(config.path()) + "): it is not a plain file;");
+    EXPECT_TRUE(IsCharacterDevice(device));
+    EXPECT_EQ(NamesStarting(config.path() + "/dev", ""), std::vector<std::string>{"null"});
+    EXPECT_EQ(LinkAt(Ini(config.path())), device);
+}
+
+}  // namespace
