@@ -1,5 +1,7 @@
-// The item shops' quantity board with the mouse beside the buttons: a pointer resting on the
-// board leaves the buttons to steer it.
+// The tool shop and the pawn shop played with the mouse: a click on a row opens the quantity
+// board, clicks just above or below a digit step it, a click on 決定 settles the deal, and the
+// right button puts the board away before a fresh one leaves the shop. The buttons still work
+// as before beside it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,6 +82,144 @@ protected:
 
     PlayHarness play;
 };
+
+// However the row was clicked, the click that opens the board is the list's alone: the board
+// opens on 0, keeps running, and acts on the next click only.
+TEST_F(ItemShopMouse, AClickOnARowOpensTheBoardAndOnlyTheNextClickStepsIt) {
+    struct Opening {
+        const char* name;
+        std::function<void(PlayHarness&)> click;
+    };
+    const Opening kOpenings[] = {
+        {"tap", [](PlayHarness& p) { p.TapClick(); }},
+        {"one frame", [](PlayHarness& p) { p.Click(0, 1); }},
+        {"held", [](PlayHarness& p) { p.Click(0, 30); }},
+    };
+    play.SetMoney(100000);
+    ASSERT_NO_FATAL_FAILURE(Enter(u8"道具屋", kScreenToolShop));
+    for (const Opening& opening : kOpenings) {
+        SCOPED_TRACE(opening.name);
+        PointAtRow(0);
+        opening.click(play);
+        play.Frames(2);
+        ASSERT_TRUE(Running(board())) << play.Report();
+        EXPECT_TRUE(Running(shop()));
+        EXPECT_EQ(board().GetValue(), 0);
+        EXPECT_EQ(board().GetDigit(), 0);
+
+        PointAtBoard(Spot::kAboveUnits);
+        play.Click();
+        EXPECT_EQ(board().GetValue(), 1) << play.Report();
+        // Back to the list for the next opening.
+        play.Press(kCancel);
+        ASSERT_FALSE(Running(board()));
+        ASSERT_TRUE(Running(shop()));
+    }
+}
+
+TEST_F(ItemShopMouse, ClicksAboveAndBelowStepTheQuantityAndOkBuys) {
+    constexpr int kMoney = 1000000;
+    play.SetMoney(kMoney);
+    ASSERT_NO_FATAL_FAILURE(Enter(u8"道具屋", kScreenToolShop));
+    PointAtRow(1);
+    play.Click();
+    ASSERT_TRUE(Running(board())) << play.Report();
+    const int price = shop().GetSelectedItem()->price;
+    ASSERT_GT(price, 0);
+    ASSERT_GE(board().GetMaximum(), 2);
+
+    struct Step {
+        Spot spot;
+        int value;
+    };
+    // Down from 0 stays on the minimum; the deal ends on two.
+    const Step kSteps[] = {
+        {Spot::kAboveUnits, 1}, {Spot::kBelowUnits, 0}, {Spot::kBelowUnits, 0},
+        {Spot::kAboveUnits, 1}, {Spot::kAboveUnits, 2},
+    };
+    for (const Step& step : kSteps) {
+        PointAtBoard(step.spot);
+        play.Click();
+        ASSERT_EQ(board().GetValue(), step.value) << play.Report();
+    }
+    PointAtBoard(Spot::kOk);
+    EXPECT_EQ(board().GetDigit(), CInputNumberEvent::kOkDigit);
+    const std::u8string report = Report(u8"買いました", 2);
+    play.Click();
+    ASSERT_TRUE(play.RunUntilMessage(report.c_str()));
+    EXPECT_EQ(play.state().money, kMoney - 2 * price);
+    EXPECT_EQ(play.mediator().GetValue("money", 0), kMoney - 2 * price);
+}
+
+// The press that puts the board away is spent there, however long it is held: the shop stays
+// open with the list taking the mouse again, and only a fresh right press on the list leaves.
+TEST_F(ItemShopMouse, TheRightButtonPutsTheBoardAwayAndAFreshOneLeavesTheShop) {
+    struct Cancel {
+        const char* name;
+        std::function<void(PlayHarness&)> press;
+    };
+    const Cancel kCancels[] = {
+        {"tap", [](PlayHarness& p) { p.TapClick(1); }},
+        {"one frame", [](PlayHarness& p) { p.Click(1, 1); }},
+        {"held", [](PlayHarness& p) { p.Click(1, 30); }},
+    };
+    play.SetMoney(100000);
+    const int money = play.state().money;
+    ASSERT_NO_FATAL_FAILURE(Enter(u8"道具屋", kScreenToolShop));
+    for (const Cancel& cancel : kCancels) {
+        SCOPED_TRACE(cancel.name);
+        PointAtRow(0);
+        play.Click();
+        ASSERT_TRUE(Running(board())) << play.Report();
+        PointAtBoard(Spot::kAboveUnits);
+        play.Click();
+        ASSERT_EQ(board().GetValue(), 1);
+
+        cancel.press(play);
+        play.Frames(2);
+        EXPECT_FALSE(Running(board())) << play.Report();
+        ASSERT_TRUE(Running(shop())) << play.Report();
+        EXPECT_TRUE(board().IsCancelled());
+        EXPECT_EQ(board().GetValue(), 0);
+        EXPECT_EQ(play.game().screens().id(), kScreenToolShop);
+        // The list follows the pointer again.
+        PointAtRow(2);
+        EXPECT_TRUE(shop().list().IsCursorShown());
+        EXPECT_EQ(shop().list().GetIndex(), 2);
+    }
+    EXPECT_EQ(play.state().money, money);
+
+    play.Click(1);
+    play.Frames(2);
+    EXPECT_FALSE(Running(shop()));
+    EXPECT_TRUE(play.RunUntilScreen(kScreenShopList)) << play.Report();
+    EXPECT_EQ(play.state().money, money);
+}
+
+TEST_F(ItemShopMouse, ThePawnShopSellsByClicks) {
+    CItem* item = play.AddToBag(u8"包丁", 5);
+    ASSERT_NE(item, nullptr);
+    item->price = 1001;
+    play.SetMoney(2000);
+    const int owned = play.mediator().items().GetItemCount(item);
+    ASSERT_NO_FATAL_FAILURE(Enter(u8"質屋", kScreenPawnShop));
+    const int row = RowOf(u8"包丁");
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row - shop().list().GetTop(), 8);
+
+    PointAtRow(row);
+    play.Click();
+    ASSERT_TRUE(Running(board())) << play.Report();
+    PointAtBoard(Spot::kAboveUnits);
+    for (int i = 0; i < 3; ++i) play.Click();
+    ASSERT_EQ(board().GetValue(), 3);
+    PointAtBoard(Spot::kOk);
+    play.Click();
+
+    ASSERT_TRUE(play.RunUntilMessage(u8"『包丁』を 3 ヶ売りました"));
+    EXPECT_EQ(play.state().money, 2000 + 1501);
+    EXPECT_EQ(play.mediator().items().GetItemCount(item), owned - 3);
+}
 
 // With the pointer resting on the board, the buttons alone steer it: a pointer that does not
 // move never takes the digit from them.
