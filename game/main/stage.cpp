@@ -99,9 +99,10 @@ void Stage::InitializeWindows() {
     shop_window_.SetCursorSound(&sounds_.switch_sound);
     shop_window_.SetArrowTextures(&textures_.page_up, &textures_.page_down);
     number_entry_.cursor_sound = &sounds_.switch_sound;
-    number_entry_.EnableMouse(true);
     // The quantity entries stand on a board like the lists', in the message font and colour,
     // above the information panel; the item shops' beside their list, which stays on screen.
+    // Both take the mouse as the lists do: wherever a board shows its step marks, a click on
+    // them steps the digit.
     struct Entry {
         CInputNumberEvent* entry;
         int left;
@@ -120,6 +121,7 @@ void Stage::InitializeWindows() {
         entry.text_color = kMessageColor;
         entry.cursor_color = kEntryCursorColor;
         entry.SetArea(e.left, 0, CDirectGraphics::kScreenWidth - 8, kPanelTop);
+        entry.EnableMouse(true);
     }
 }
 
