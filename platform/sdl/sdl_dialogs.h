@@ -1,0 +1,25 @@
+// Message boxes over the SDL window, each also a line on stderr: the log of a player who
+// started the game from a console, and the only place it can be read when no window can show it.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform::sdl {
+
+class SdlDialogs : public Dialogs {
+public:
+    explicit SdlDialogs(SdlWindow& window) : window_(window) {}
+    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void Beep() override {}
+
+private:
+    SdlWindow& window_;
+};
+
+// A box's line on stderr: "vemu: <caption>: <text>".
+std::string MessageLogLine(const std::string& text, const std::string& caption);
+
+}  // namespace platform::sdl
