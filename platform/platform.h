@@ -148,8 +148,14 @@ public:
 // Opens a document or web address with the desktop's handler (ShellExecute "open").
 class Shell {
 public:
+    struct Result {
+        bool opened = false;
+        // Why not, in English, for the log: only what happened, as the handler reported it.
+        std::string reason;
+    };
+
     virtual ~Shell() = default;
-    virtual bool Open(const std::string& path_or_url_utf8) = 0;
+    virtual Result Open(const std::string& path_or_url_utf8) = 0;
 };
 
 // OutputDebugString: a line for whoever debugs the program.

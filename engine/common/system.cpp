@@ -67,5 +67,5 @@ int Rand() { return platform::Rand(); }
 bool ShellOpen(const char* target) {
     const std::string name = target ? target : "";
     const bool is_address = name.find("://") != std::string::npos;
-    return platform::Current().shell->Open(is_address ? name : gamepath::Resolve(name));
+    return platform::Current().shell->Open(is_address ? name : gamepath::Resolve(name)).opened;
 }

@@ -142,12 +142,13 @@ public:
 
 class RecordingShell : public Shell {
 public:
-    bool Open(const std::string& target) override {
+    Result Open(const std::string& target) override {
         opened.push_back(target);
-        return succeed;
+        return succeed ? Result{true, {}} : Result{false, failure_reason};
     }
     std::vector<std::string> opened;
     bool succeed = true;
+    std::string failure_reason = "no handler";
 };
 
 class RecordingDebugSink : public DebugSink {
