@@ -132,8 +132,9 @@ private:
 
 class RecordingDialogs : public Dialogs {
 public:
-    void ShowMessageBox(const std::string& text, const std::string& caption) override {
-        boxes.push_back({text, caption});
+    void ShowMessageBox(const std::string& text, const std::string& caption,
+                        const std::string& detail) override {
+        boxes.push_back({text, caption, detail});
     }
     void Beep() override { ++beeps; }
     std::vector<MessageBoxRecord> boxes;

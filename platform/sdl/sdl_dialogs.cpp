@@ -10,12 +10,16 @@ namespace {
 constexpr const char* kProgramName = "vemu";
 }  // namespace
 
-std::string MessageLogLine(const std::string& text, const std::string& caption) {
-    return std::string(kProgramName) + ": " + caption + ": " + text;
+std::string MessageLogLine(const std::string& text, const std::string& caption,
+                           const std::string& detail) {
+    std::string line = std::string(kProgramName) + ": " + caption + ": " + text;
+    if (!detail.empty()) line += ": " + detail;
+    return line;
 }
 
-void SdlDialogs::ShowMessageBox(const std::string& text, const std::string& caption) {
-    std::fprintf(stderr, "%s\n", MessageLogLine(text, caption).c_str());
+void SdlDialogs::ShowMessageBox(const std::string& text, const std::string& caption,
+                                const std::string& detail) {
+    std::fprintf(stderr, "%s\n", MessageLogLine(text, caption, detail).c_str());
     if (window_.HasDisplay())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                  window_.handle());

@@ -12,14 +12,16 @@ namespace platform::sdl {
 class SdlDialogs : public Dialogs {
 public:
     explicit SdlDialogs(SdlWindow& window) : window_(window) {}
-    void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void ShowMessageBox(const std::string& text, const std::string& caption,
+                        const std::string& detail) override;
     void Beep() override {}
 
 private:
     SdlWindow& window_;
 };
 
-// A box's line on stderr: "vemu: <caption>: <text>".
-std::string MessageLogLine(const std::string& text, const std::string& caption);
+// A box's line on stderr: "vemu: <caption>: <text>", then ": <detail>" when there is one.
+std::string MessageLogLine(const std::string& text, const std::string& caption,
+                           const std::string& detail);
 
 }  // namespace platform::sdl
