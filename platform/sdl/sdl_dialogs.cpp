@@ -12,7 +12,9 @@ constexpr const char* kProgramName = "vemu";
 
 std::string MessageLogLine(const std::string& text, const std::string& caption,
                            const std::string& detail) {
-    std::string line = std::string(kProgramName) + ": " + caption + ": " + text;
+    std::string line = kProgramName;
+    if (caption != kProgramName) line += ": " + caption;
+    line += ": " + text;
     if (!detail.empty()) line += ": " + detail;
     return line;
 }

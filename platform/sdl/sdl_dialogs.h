@@ -20,7 +20,8 @@ private:
     SdlWindow& window_;
 };
 
-// A box's line on stderr: "vemu: <caption>: <text>", then ": <detail>" when there is one.
+// A box's line on stderr: "vemu: <caption>: <text>", then ": <detail>" when there is one. The
+// line starts with the program's name, so a caption that is that name is not said again.
 std::string MessageLogLine(const std::string& text, const std::string& caption,
                            const std::string& detail);
 

@@ -9,11 +9,16 @@ namespace {
 
 using testing_support::Utf8;
 
-// A detail for the log follows the box's own words on the same line.
-TEST(SdlDialogs, TheLogLineEndsWithTheDetail) {
+// The line starts with the program's name: a box captioned with that name does not say it
+// twice, and a detail for the log follows the box's own words on the same line.
+TEST(SdlDialogs, TheLogLineSaysTheProgramsNameOnceAndEndsWithTheDetail) {
     const struct {
         std::string text, caption, detail, line;
     } cases[] = {
+        {Utf8(u8"ファイルが開けません"), "vemu",
+         "/games/vemu/manual/index.html: xdg-open not found",
+         Utf8(u8"vemu: ファイルが開けません: /games/vemu/manual/index.html: xdg-open not found")},
+        {Utf8(u8"タイマ異常"), "vemu", "", Utf8(u8"vemu: タイマ異常")},
         {Utf8(u8"DirectGraphicsの初期化に失敗"), "Error", "",
          Utf8(u8"vemu: Error: DirectGraphicsの初期化に失敗")},
         {Utf8(u8"ロードできません"), Utf8(u8"ごめんねエラー"), "file.sav: damaged",
