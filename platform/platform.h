@@ -136,20 +136,30 @@ public:
 
 struct MessageBoxRecord {
     std::string text, caption;  // UTF-8
+    std::string detail;         // UTF-8; the log's alone
 };
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual void ShowMessageBox(const std::string& text_utf8, const std::string& caption_utf8) = 0;
+    // The box shows the text in the player's words. A detail (which file, and why) is for
+    // whoever reads the log: it goes on the box's log line only, never into the box.
+    virtual void ShowMessageBox(const std::string& text_utf8, const std::string& caption_utf8,
+                                const std::string& detail_utf8) = 0;
     virtual void Beep() = 0;
 };
 
 // Opens a document or web address with the desktop's handler (ShellExecute "open").
 class Shell {
 public:
+    struct Result {
+        bool opened = false;
+        // Why not, in English, for the log: only what happened, as the handler reported it.
+        std::string reason;
+    };
+
     virtual ~Shell() = default;
-    virtual bool Open(const std::string& path_or_url_utf8) = 0;
+    virtual Result Open(const std::string& path_or_url_utf8) = 0;
 };
 
 // OutputDebugString: a line for whoever debugs the program.

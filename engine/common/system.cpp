@@ -10,7 +10,7 @@
 namespace {
 
 struct HeldMessage {
-    std::string text, caption;
+    std::string text, caption, log_detail;
 };
 
 int g_gathering_depth = 0;
@@ -18,8 +18,8 @@ std::vector<HeldMessage> g_held;
 
 }  // namespace
 
-void ShowMessageBox(const char* text, const char* caption) {
-    HeldMessage message{text ? text : "", caption ? caption : ""};
+void ShowMessageBox(const char* text, const char* caption, const std::string& log_detail) {
+    HeldMessage message{text ? text : "", caption ? caption : "", log_detail};
     if (g_gathering_depth > 0) {
         for (const HeldMessage& held : g_held)
             if (held.text == message.text) return;
@@ -27,7 +27,7 @@ void ShowMessageBox(const char* text, const char* caption) {
         return;
     }
     platform::Current().dialogs->ShowMessageBox(sjis::ToUtf8(message.text),
-                                                sjis::ToUtf8(message.caption));
+                                                sjis::ToUtf8(message.caption), message.log_detail);
 }
 
 GatheredMessages::GatheredMessages() { ++g_gathering_depth; }
@@ -37,15 +37,18 @@ GatheredMessages::~GatheredMessages() {
     std::vector<HeldMessage> held = std::move(g_held);
     g_held.clear();
     if (held.size() == 1) {
-        ShowMessageBox(held[0].text.c_str(), held[0].caption.c_str());
+        ShowMessageBox(held[0].text.c_str(), held[0].caption.c_str(), held[0].log_detail);
         return;
     }
-    std::string text;
+    std::string text, log_detail;
     for (const HeldMessage& message : held) {
         if (!text.empty()) text += '\n';
         text += message.text;
+        if (message.log_detail.empty()) continue;
+        if (!log_detail.empty()) log_detail += "; ";
+        log_detail += message.log_detail;
     }
-    ShowMessageBox(text.c_str(), "Error");
+    ShowMessageBox(text.c_str(), "Error", log_detail);
 }
 
 void Beep() { platform::Current().dialogs->Beep(); }
@@ -64,8 +67,11 @@ void Srand(std::uint32_t seed) { platform::Srand(seed); }
 
 int Rand() { return platform::Rand(); }
 
-bool ShellOpen(const char* target) {
+ShellOpenResult ShellOpen(const char* target) {
     const std::string name = target ? target : "";
     const bool is_address = name.find("://") != std::string::npos;
-    return platform::Current().shell->Open(is_address ? name : gamepath::Resolve(name));
+    const std::string document = is_address ? name : gamepath::Resolve(name);
+    const platform::Shell::Result result = platform::Current().shell->Open(document);
+    if (result.opened) return {true, {}};
+    return {false, document + ": " + result.reason};
 }

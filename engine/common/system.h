@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 
-// MessageBoxA with MB_OK.
-void ShowMessageBox(const char* text, const char* caption);
+// MessageBoxA with MB_OK. `log_detail` goes only to the box's line in the log: which file, and
+// why, where the box says it in the player's words. It is UTF-8 already, as the platform names
+// files and reasons.
+void ShowMessageBox(const char* text, const char* caption, const std::string& log_detail = {});
 
 // While one is alive, message boxes are held back, and the outermost shows them as one box
 // when it ends: a start-up that finds thirteen damaged files says so once, a line for each.
@@ -31,4 +33,10 @@ std::int64_t WallClockSeconds();
 void Srand(std::uint32_t seed);
 int Rand();
 // ShellExecute "open": a game file name (resolved in the game folder) or a web address.
-bool ShellOpen(const char* target);
+struct ShellOpenResult {
+    bool opened = false;
+    // For the log, UTF-8: the document as handed over (the resolved path, or the address) and
+    // why it could not be opened. Empty when it was.
+    std::string failure;
+};
+ShellOpenResult ShellOpen(const char* target);

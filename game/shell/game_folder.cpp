@@ -64,6 +64,6 @@ bool CheckBeforeStart() {
         text += sjis::ToUtf8(kNoJapaneseFont);
     }
     if (text.empty()) return true;
-    platform::Current().dialogs->ShowMessageBox(text, "Error");
+    platform::Current().dialogs->ShowMessageBox(text, "Error", {});
     return false;
 }

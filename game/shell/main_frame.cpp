@@ -308,7 +308,8 @@ void CMainFrame::OnMouseWheel(int delta) {
 }
 
 void CMainFrame::OpenDocument(const char* target, const char* failure_message) {
-    if (!ShellOpen(target)) ShowMessageBox(failure_message, "vemu");
+    const ShellOpenResult result = ShellOpen(target);
+    if (!result.opened) ShowMessageBox(failure_message, "vemu", result.failure);
 }
 
 void CMainFrame::OnCommand(int id) {

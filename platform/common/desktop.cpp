@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 #include <thread>
 
 #include "platform/files.h"
@@ -37,13 +39,36 @@ void XdgShell::ReapFinished() {
     });
 }
 
-bool XdgShell::Open(const std::string& path_or_url_utf8) {
+namespace {
+
+// xdg-open's status in the words of its manual page.
+std::string ExitReason(int status) {
+    if (WIFSIGNALED(status))
+        return "xdg-open was ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
+               strsignal(WTERMSIG(status)) + ")";
+    const int code = WEXITSTATUS(status);
+    const char* meaning = code == 1   ? "error in command line syntax"
+                          : code == 2 ? "one of the files passed did not exist"
+                          : code == 3 ? "a required tool could not be found"
+                          : code == 4 ? "the action failed"
+                                      : nullptr;
+    std::string reason = "xdg-open exited with status " + std::to_string(code);
+    if (meaning) reason += std::string(" (") + meaning + ")";
+    return reason;
+}
+
+}  // namespace
+
+Shell::Result XdgShell::Open(const std::string& path_or_url_utf8) {
     ReapFinished();
     pid_t pid = 0;
     std::string program = "xdg-open";
     std::string argument = path_or_url_utf8;
     char* argv[] = {program.data(), argument.data(), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    const int spawn_error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (spawn_error == ENOENT) return {false, "xdg-open not found"};
+    if (spawn_error != 0)
+        return {false, std::string("xdg-open could not be started: ") + std::strerror(spawn_error)};
     // Inside a desktop session xdg-open hands the document over and exits at once, its status
     // saying whether a handler was found. Without one it may run the handler itself and wait
     // for it to close; the window thread must not stand still that long, so after a short
@@ -52,12 +77,19 @@ bool XdgShell::Open(const std::string& path_or_url_utf8) {
     for (int waited = 0; waited < verdict_wait_ms_; waited += kStepMs) {
         int status = 0;
         const pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (r < 0 && errno != EINTR) return false;
+        if (r == pid) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, {}};
+            return {false, ExitReason(status)};
+        }
+        if (r < 0 && errno != EINTR) {
+            const int error = errno;
+            return {false,
+                    std::string("xdg-open's status could not be read: ") + std::strerror(error)};
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
     }
     running_.push_back(pid);
-    return true;
+    return {true, {}};
 }
 
 void StderrDebugSink::Write(const std::string& utf8) {

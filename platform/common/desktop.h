@@ -21,7 +21,7 @@ public:
 
     explicit XdgShell(int verdict_wait_ms = kVerdictWaitMs) : verdict_wait_ms_(verdict_wait_ms) {}
     ~XdgShell() override;
-    bool Open(const std::string& path_or_url_utf8) override;
+    Result Open(const std::string& path_or_url_utf8) override;
 
 private:
     int verdict_wait_ms_;

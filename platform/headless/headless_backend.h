@@ -132,8 +132,9 @@ private:
 
 class RecordingDialogs : public Dialogs {
 public:
-    void ShowMessageBox(const std::string& text, const std::string& caption) override {
-        boxes.push_back({text, caption});
+    void ShowMessageBox(const std::string& text, const std::string& caption,
+                        const std::string& detail) override {
+        boxes.push_back({text, caption, detail});
     }
     void Beep() override { ++beeps; }
     std::vector<MessageBoxRecord> boxes;
@@ -142,12 +143,13 @@ public:
 
 class RecordingShell : public Shell {
 public:
-    bool Open(const std::string& target) override {
+    Result Open(const std::string& target) override {
         opened.push_back(target);
-        return succeed;
+        return succeed ? Result{true, {}} : Result{false, failure_reason};
     }
     std::vector<std::string> opened;
     bool succeed = true;
+    std::string failure_reason = "no handler";
 };
 
 class RecordingDebugSink : public DebugSink {

@@ -9,29 +9,11 @@
 #include "platform/common/ini_settings.h"
 #include "platform/common/thread_timers.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_dialogs.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl {
-
-namespace {
-class SdlDialogs : public Dialogs {
-public:
-    explicit SdlDialogs(SdlWindow& window) : window_(window) {}
-    // Every message also goes to stderr: the log of a player who started the game from a
-    // console, and the only place it can be read when no window can show it.
-    void ShowMessageBox(const std::string& text, const std::string& caption) override {
-        std::fprintf(stderr, "vemu: %s: %s\n", caption.c_str(), text.c_str());
-        if (window_.HasDisplay())
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
-                                     window_.handle());
-    }
-    void Beep() override {}
-
-private:
-    SdlWindow& window_;
-};
-}  // namespace
 
 struct SdlBackend::Parts {
     Folders folders = DiscoverFolders();

@@ -376,8 +376,6 @@ void EndHandler(const std::string& pid_file) {
     waitpid(pid, nullptr, 0);
 }
 
-// xdg-open's exit status is the verdict, but one that keeps running (it runs the handler itself
-// when there is no desktop session) must not hold the window thread.
 // The frame reads the keys and buttons once per poll; what was pressed since the poll before
 // reads as down for that one poll, even when it is up again, and never longer.
 TEST(HeadlessWindow, APressSinceTheLastPollReadsAsDownForThatPollOnly) {
@@ -409,11 +407,32 @@ TEST(HeadlessWindow, APressSinceTheLastPollReadsAsDownForThatPollOnly) {
     EXPECT_FALSE(window.IsKeyDown(enter));
 }
 
+// Puts PATH back as it was, whatever ends the test.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::string& path) {
+        const char* old_path = std::getenv("PATH");
+        saved_ = old_path ? old_path : "";
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~ScopedPath() { setenv("PATH", saved_.c_str(), 1); }
+
+private:
+    std::string saved_;
+};
+
+void WriteHandler(const std::string& path, const std::string& body, mode_t mode) {
+    const std::string script = "#!/bin/sh\n" + body + "\n";
+    ASSERT_TRUE(platform::WriteWholeFile(path, script.data(), script.size()));
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+}
+
+// xdg-open's exit status is the verdict, but one that keeps running (it runs the handler itself
+// when there is no desktop session) must not hold the window thread. A refusal says why in the
+// words of xdg-open's manual page, for the log.
 TEST(XdgShell, ReportsTheHandlersVerdictWithoutWaitingForItToClose) {
     testing_support::TempFolder folder;
-    const char* old_path = std::getenv("PATH");
-    const std::string saved = old_path ? old_path : "";
-    setenv("PATH", (folder.path() + ":/usr/bin:/bin").c_str(), 1);
+    const ScopedPath path(folder.path() + ":/usr/bin:/bin");
     // The quick handlers get a long wait, so a loaded machine cannot turn their verdict into a
     // timeout; the handler that keeps running gets a short one. It leaves its pid behind, so the
     // test can end it once checked rather than leave it holding the test's output for 30 s.
@@ -422,25 +441,50 @@ TEST(XdgShell, ReportsTheHandlersVerdictWithoutWaitingForItToClose) {
     struct Case {
         std::string body;
         bool opened;
-        int wait_ms;
-        bool keeps_running;
-    } cases[] = {{"exit 0", true, 10000, false},
-                 {"exit 3", false, 10000, false},
-                 {lasting, true, 300, true}};
+        std::string reason;
+        int wait_ms = 10000;
+        bool keeps_running = false;
+    } cases[] = {
+        {"exit 0", true, ""},
+        {"exit 1", false, "xdg-open exited with status 1 (error in command line syntax)"},
+        {"exit 2", false, "xdg-open exited with status 2 (one of the files passed did not exist)"},
+        {"exit 3", false, "xdg-open exited with status 3 (a required tool could not be found)"},
+        {"exit 4", false, "xdg-open exited with status 4 (the action failed)"},
+        {"exit 9", false, "xdg-open exited with status 9"},
+        {"kill -TERM $$", false,
+         std::string("xdg-open was ended by signal 15 (") + strsignal(SIGTERM) + ")"},
+        {lasting, true, "", 300, true},
+    };
     platform::SystemClock clock;
     for (const Case& c : cases) {
-        const std::string script = "#!/bin/sh\n" + c.body + "\n";
-        ASSERT_TRUE(
-            platform::WriteWholeFile(folder.path() + "/xdg-open", script.data(), script.size()));
-        chmod((folder.path() + "/xdg-open").c_str(), 0755);
+        WriteHandler(folder.path() + "/xdg-open", c.body, 0755);
         const std::uint32_t start = clock.Milliseconds();
         platform::XdgShell shell(c.wait_ms);
-        EXPECT_EQ(shell.Open("manual/index.html"), c.opened) << c.body;
+        const platform::Shell::Result result = shell.Open("manual/index.html");
+        EXPECT_EQ(result.opened, c.opened) << c.body;
+        EXPECT_EQ(result.reason, c.reason) << c.body;
         EXPECT_LT(clock.Milliseconds() - start, static_cast<std::uint32_t>(c.wait_ms) + 2000u)
             << c.body;
         if (c.keeps_running) EndHandler(pid_file);
     }
-    setenv("PATH", saved.c_str(), 1);
+}
+
+// Without an xdg-open to start there is no verdict to wait for: the reason is the start's own.
+TEST(XdgShell, SaysWhyXdgOpenCouldNotStart) {
+    testing_support::TempFolder folder;
+    platform::XdgShell shell;
+    {
+        const ScopedPath path(folder.path());
+        const platform::Shell::Result result = shell.Open("manual/index.html");
+        EXPECT_FALSE(result.opened);
+        EXPECT_EQ(result.reason, "xdg-open not found");
+    }
+    WriteHandler(folder.path() + "/xdg-open", "exit 0", 0644);
+    const ScopedPath path(folder.path());
+    const platform::Shell::Result result = shell.Open("manual/index.html");
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.reason,
+              std::string("xdg-open could not be started: ") + std::strerror(EACCES));
 }
 
 }  // namespace

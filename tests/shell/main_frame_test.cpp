@@ -237,6 +237,32 @@ TEST_F(MainFrameTest, MenuCommandsOpenTheManualAndPages) {
     EXPECT_EQ(world.backend.dialogs.boxes.back().text, Utf8(u8"ファイルが開けません"));
 }
 
+// The box keeps its few words; its line in the log names what could not be opened, and why.
+TEST_F(MainFrameTest, ADocumentThatCannotBeOpenedIsNamedWithItsReasonForTheLog) {
+    world.backend.services().folders.game = "/games/vemu";
+    ASSERT_TRUE(Start());
+    world.backend.shell.succeed = false;
+    world.backend.shell.failure_reason = "xdg-open not found";
+    const struct {
+        int command;
+        std::string text, document;
+    } cases[] = {
+        {main_menu::kManual, Utf8(u8"ファイルが開けません"), "/games/vemu/manual/index.html"},
+        {main_menu::kProductPage, Utf8(u8"ウェブ起動できません"), main_menu::kProductPageAddress},
+        {main_menu::kMakerPage, Utf8(u8"ウェブ起動できません"), main_menu::kMakerPageAddress},
+    };
+    for (const auto& c : cases) {
+        world.backend.dialogs.boxes.clear();
+        Frame().OnMessage(platform::Message::MakeCommand(c.command));
+        ASSERT_EQ(world.backend.dialogs.boxes.size(), 1u) << c.document;
+        const platform::MessageBoxRecord& box = world.backend.dialogs.boxes[0];
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.caption, "vemu");
+        EXPECT_EQ(box.detail, c.document + ": xdg-open not found");
+    }
+    EXPECT_EQ(world.backend.shell.opened.size(), 3u);
+}
+
 TEST_F(MainFrameTest, AFrameTimerThatCannotBeMadeFailsTheStart) {
     world.backend.timers.FailNextSetEvent(1);  // the rate timer works, the frame timer fails
     EXPECT_FALSE(Start());
