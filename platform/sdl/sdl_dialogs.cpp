@@ -13,7 +13,8 @@ constexpr const char* kProgramName = "vemu";
 std::string MessageLogLine(const std::string& text, const std::string& caption,
                            const std::string& detail) {
     std::string line = kProgramName;
-    if (caption != kProgramName) line += ": " + caption;
+    // A box captioned with the program's name, or with nothing, adds no word to the line.
+    if (!caption.empty() && caption != kProgramName) line += ": " + caption;
     line += ": " + text;
     if (!detail.empty()) line += ": " + detail;
     return line;

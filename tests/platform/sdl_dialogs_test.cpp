@@ -10,7 +10,8 @@ namespace {
 using testing_support::Utf8;
 
 // The line starts with the program's name: a box captioned with that name does not say it
-// twice, and a detail for the log follows the box's own words on the same line.
+// twice (nor one with no caption an empty word), and a detail for the log follows the box's own
+// words on the same line.
 TEST(SdlDialogs, TheLogLineSaysTheProgramsNameOnceAndEndsWithTheDetail) {
     const struct {
         std::string text, caption, detail, line;
@@ -19,6 +20,7 @@ TEST(SdlDialogs, TheLogLineSaysTheProgramsNameOnceAndEndsWithTheDetail) {
          "/games/vemu/manual/index.html: xdg-open not found",
          Utf8(u8"vemu: ファイルが開けません: /games/vemu/manual/index.html: xdg-open not found")},
         {Utf8(u8"タイマ異常"), "vemu", "", Utf8(u8"vemu: タイマ異常")},
+        {Utf8(u8"DirectSoundの初期化に失敗"), "", "", Utf8(u8"vemu: DirectSoundの初期化に失敗")},
         {Utf8(u8"DirectGraphicsの初期化に失敗"), "Error", "",
          Utf8(u8"vemu: Error: DirectGraphicsの初期化に失敗")},
         {Utf8(u8"ロードできません"), Utf8(u8"ごめんねエラー"), "file.sav: damaged",
