@@ -68,9 +68,10 @@ private:
 // flushes it to the disk first) puts it in the target's place, so a failed save never destroys
 // the previous file. The new file keeps the mode (and, where the system lets it, the owner) of
 // the plain file it replaces, or of the plain file `mode_of` names when given (the file it
-// follows, which has already been moved away); only a file with none to follow gets the
-// default. While it is written, the temporary file is locked, so that RemoveAbandonedTemporary
-// leaves it alone.
+// follows, which has already been moved away, perhaps because its mode kept the program from
+// reading it: the new file is readable and writable by its owner); only a file with none to
+// follow gets the default. While it is written, the temporary file is locked, so that
+// RemoveAbandonedTemporary leaves it alone.
 class AtomicFile {
 public:
     static std::unique_ptr<AtomicFile> Create(const std::string& target,
@@ -109,9 +110,10 @@ bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
-// Replaces `to` with `from` in one step (both in one folder). `from` takes the mode and, where
-// the system lets it, the owner of the plain file it replaces, as an AtomicFile does. The step
-// is on the disk itself only once the folder is synced.
+// Replaces `to` with `from` in one step (both in one folder). A plain file `from` (not a link
+// or a pipe, which are renamed as they are) first takes the mode and, where the system lets it,
+// the owner of the plain file it replaces, as an AtomicFile does, and keeps them should the
+// rename fail. The step is on the disk itself only once the folder is synced.
 bool RenameFile(const std::string& from, const std::string& to);
 // Renames `from` to `to` only while nothing is at `to`; false, with EEXIST, when something is.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);

@@ -21,8 +21,14 @@ std::vector<HeldMessage> g_held;
 void ShowMessageBox(const char* text, const char* caption, const std::string& log_detail) {
     HeldMessage message{text ? text : "", caption ? caption : "", log_detail};
     if (g_gathering_depth > 0) {
-        for (const HeldMessage& held : g_held)
-            if (held.text == message.text) return;
+        // The same words are said once; what each says only to the log is kept.
+        for (HeldMessage& held : g_held) {
+            if (held.text != message.text) continue;
+            if (!message.log_detail.empty() &&
+                held.log_detail.find(message.log_detail) == std::string::npos)
+                held.log_detail += (held.log_detail.empty() ? "" : "; ") + message.log_detail;
+            return;
+        }
         g_held.push_back(std::move(message));
         return;
     }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <random>
 
 #include "platform/files.h"
@@ -59,18 +60,38 @@ bool NamesFile(const std::string& path, int fd) {
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
+// The plain file at `path` (links followed), whose mode and owner a file that replaces it takes;
+// none when nothing, or no plain file, is there.
+std::optional<struct stat> PlainFileAt(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st;
+}
+
 // A file that replaces another is the player's as much as the one before: it takes the mode of
-// the plain file at `model`, and its owner where the system lets the program give it (the
-// superuser writing a player's file). Nothing there, or no plain file, leaves the file as made;
-// so does a failure, which still leaves a file the player can read.
-void TakeModeOf(const std::string& model, int fd) {
-    struct stat before;
-    if (::stat(model.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return;
+// the plain file at `model` (with the bits `added`), and its owner where the system lets the
+// program give it (the superuser writing a player's file). Nothing there, or no plain file,
+// leaves the file as made; so does a failure, which still leaves a file the player can read.
+void TakeModeOf(const std::string& model, int fd, mode_t added = 0) {
+    const std::optional<struct stat> before = PlainFileAt(model);
     struct stat made;
-    if (::fstat(fd, &made) == 0 && (made.st_uid != before.st_uid || made.st_gid != before.st_gid))
-        [[maybe_unused]]
-        const int ignored = ::fchown(fd, before.st_uid, before.st_gid);
-    ::fchmod(fd, before.st_mode & 07777);
+    if (!before || ::fstat(fd, &made) != 0) return;
+    if (made.st_uid != before->st_uid || made.st_gid != before->st_gid) [[maybe_unused]]
+        const int ignored = ::fchown(fd, before->st_uid, before->st_gid);
+    ::fchmod(fd, (before->st_mode | added) & 07777);
+}
+
+// The same for a file already written, by its name: only a plain file there, never what a
+// link reaches, and without opening it, so that no reader or writer of a pipe ever sees it
+// opened and a file its mode bars the program from opening still takes the mode.
+void TakeModeOf(const std::string& model, const std::string& path) {
+    const std::optional<struct stat> before = PlainFileAt(model);
+    struct stat made;
+    if (!before || ::lstat(path.c_str(), &made) != 0 || !S_ISREG(made.st_mode)) return;
+    if (made.st_uid != before->st_uid || made.st_gid != before->st_gid) [[maybe_unused]]
+        const int ignored =
+            ::fchownat(AT_FDCWD, path.c_str(), before->st_uid, before->st_gid, AT_SYMLINK_NOFOLLOW);
+    ::fchmodat(AT_FDCWD, path.c_str(), before->st_mode & 07777, 0);
 }
 
 // How long a temporary file is left alone where the file system takes no locks: a write of the
@@ -232,7 +253,12 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target,
             ::close(fd);
             continue;
         }
-        TakeModeOf(mode_of.empty() ? target : mode_of, fd);
+        // A file set aside may have been set aside because its mode kept the program from
+        // reading it: the one that follows it is kept readable and writable by its owner.
+        if (mode_of.empty())
+            TakeModeOf(target, fd);
+        else
+            TakeModeOf(mode_of, fd, S_IRUSR | S_IWUSR);
         // The lock stays with a second descriptor until the file has its name or is gone: the
         // file itself is closed before its rename, to learn that it reached the disk. Without
         // one, the file is unlocked for the moment between the two.
@@ -345,12 +371,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
     if (!RenameAllowed()) return false;
     // Taken as the rename is made, from what is there then: the file put in place may have been
     // written long before (a save finished at the next start).
-    const int fd = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) TakeModeOf(to, fd);
-        ::close(fd);
-    }
+    TakeModeOf(to, from);
     return Succeeded(::rename(from.c_str(), to.c_str()) == 0);
 }
 

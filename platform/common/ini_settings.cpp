@@ -160,11 +160,6 @@ std::string ReadFailure(int error, bool zero_byte) {
 
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
-bool PlainFileAt(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // What is at the file's name, as a start and a write alike take it: its text, or why it cannot
 // be read (empty reason and no text: nothing is there).
 struct Found {
@@ -237,8 +232,16 @@ bool IniSettings::WriteInt(const std::string& section, const std::string& key, i
 }
 
 bool IniSettings::WriteInts(const std::string& section, const std::vector<IntValue>& values) {
-    for (const IntValue& v : values) Set(section, v.key, std::to_string(v.value));
-    return Store(section, values);
+    for (const IntValue& v : values) {
+        Set(section, v.key, std::to_string(v.value));
+        std::erase_if(unsaved_, [&](const Unsaved& u) {
+            return SameName(u.section, section) && SameName(u.value.key, v.key);
+        });
+        unsaved_.push_back({section, v});
+    }
+    if (!Store(values)) return false;
+    unsaved_.clear();
+    return true;
 }
 
 void IniSettings::Set(const std::string& section, const std::string& key,
@@ -268,18 +271,13 @@ std::string IniSettings::Named(const std::string& target) const {
 
 // The damaged file keeps its place among the player's files under a name of its own: an earlier
 // one set aside is never overwritten.
-bool IniSettings::MoveAside(const std::string& target, const std::string& unreadable,
-                            std::string& aside) {
+bool IniSettings::MoveAside(const std::string& target, std::string& aside) {
     constexpr int kNames = 1000;
     int error = 0;
     for (int n = 0; n < kNames; ++n) {
         aside = target + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
         ClearFileError();
-        if (RenameWithoutReplacing(target, aside)) {
-            Say("settings: " + Named(target) + " could not be read (" + unreadable +
-                "); it is kept as " + aside + " and a new one is written");
-            return true;
-        }
+        if (RenameWithoutReplacing(target, aside)) return true;
         error = FirstFileError();
         if (error != EEXIST) break;
     }
@@ -307,39 +305,51 @@ int IniSettings::PrepareTarget(std::string& target) {
     return 0;
 }
 
-bool IniSettings::Store(const std::string& section, const std::vector<IntValue>& values) {
+bool IniSettings::Store(const std::vector<IntValue>& values) {
     if (path_.empty()) return true;
     ClearFileError();
     std::string target = path_;
     // The reason said is that of the first call that failed: a folder that could not be made
     // fails the write too, but the making is what went wrong.
     std::string reason;
+    // The unreadable file set aside, and why it could not be read.
+    std::string aside, unreadable;
     if (const int error = PrepareTarget(target)) {
         reason = Reason(error);
     } else if (const Found found = Look(target); found.read) {
         // The file as it is now, which the player may have changed since the start: the values
-        // go into it, and whatever else it holds stays.
+        // not yet kept go into it, and whatever else it holds stays.
         Parse(found.text);
-        for (const IntValue& v : values) Set(section, v.key, std::to_string(v.value));
+        for (const Unsaved& u : unsaved_)
+            Set(u.section, u.value.key, std::to_string(u.value.value));
         reason = Replace(target, {});
     } else if (found.unreadable.empty()) {
         reason = Replace(target, {});
-    } else if (target != path_ && !PlainFileAt(target)) {
+    } else if (target != path_ && !FileExists(target)) {
         // What a link points to is the player's own elsewhere (a folder, /dev/null): it is
         // neither moved nor replaced.
         reason = found.unreadable;
     } else {
-        // Moving an unreadable file aside says for itself what became of it; the new file
-        // follows it as the player's, in its mode.
-        std::string aside;
-        if (!MoveAside(target, found.unreadable, aside)) return false;
-        reason = Replace(target, PlainFileAt(aside) ? aside : std::string());
+        // The new file follows the one set aside as the player's, in its mode.
+        if (!MoveAside(target, aside)) return false;
+        unreadable = found.unreadable;
+        reason = Replace(target, FileExists(aside) ? aside : std::string());
     }
-    if (reason.empty()) return true;
-    std::string lost;
-    for (const IntValue& v : values) lost += " " + v.key + "=" + std::to_string(v.value);
-    Say("settings: cannot write " + Named(target) + ": " + reason + "; not kept:" + lost);
-    return false;
+    // One line says all that became of the file.
+    std::string line;
+    if (!aside.empty())
+        line =
+            "settings: " + Named(target) + " could not be read (" + unreadable +
+            "); it is kept as " + aside +
+            (reason.empty() ? " and a new one is written" : ", but a new one cannot be written: ");
+    else if (!reason.empty())
+        line = "settings: cannot write " + Named(target) + ": ";
+    if (!reason.empty()) {
+        line += reason + "; not kept:";
+        for (const IntValue& v : values) line += " " + v.key + "=" + std::to_string(v.value);
+    }
+    if (!line.empty()) Say(line);
+    return reason.empty();
 }
 
 std::string IniSettings::Replace(const std::string& target, const std::string& mode_of) {

@@ -54,18 +54,25 @@ public:
 
 private:
     void Set(const std::string& section, const std::string& key, const std::string& value);
-    bool Store(const std::string& section, const std::vector<IntValue>& values);
+    bool Store(const std::vector<IntValue>& values);
     // Makes the folder and finds the file a write replaces; the errno of what failed, else 0.
     int PrepareTarget(std::string& target);
     // Renames the unreadable file to a free "<target>.bad" name, given in `aside` (empty when it
     // was gone); false, said, when it could not be.
-    bool MoveAside(const std::string& target, const std::string& unreadable, std::string& aside);
+    bool MoveAside(const std::string& target, std::string& aside);
     // Writes the text in the target's place, in the mode of `mode_of` when given; why it could
     // not be, else empty.
     std::string Replace(const std::string& target, const std::string& mode_of);
     // The file as a message names it: with the link it was reached through.
     std::string Named(const std::string& target) const;
     std::string path_;
+    // Values written that no write has kept yet: a write goes into the file as it is then, and
+    // these go with it.
+    struct Unsaved {
+        std::string section;
+        IntValue value;
+    };
+    std::vector<Unsaved> unsaved_;
     bool bom_ = false;
     std::string text_;  // without the byte-order mark
 };

@@ -7,7 +7,7 @@
 namespace {
 
 // The log's detail of a box (which file, and why) outlives the gathering: a box shown alone
-// keeps its own, and the one box of several carries each of theirs.
+// keeps its own, and the one box of several carries each of theirs, also of words said twice.
 TEST(GatheredMessages, KeepEachMessagesDetailForTheLog) {
     testing_support::HeadlessBackendInstalled world;
     {
@@ -19,6 +19,10 @@ TEST(GatheredMessages, KeepEachMessagesDetailForTheLog) {
         ShowMessageBox("first", "Error", "/b: why");
         ShowMessageBox("second", "Error");
         ShowMessageBox("third", "Error", "/c: why");
+        // The same words again: said once, with what each adds for the log.
+        ShowMessageBox("first", "Error", "/d: why");
+        ShowMessageBox("second", "Error", "/e: why");
+        ShowMessageBox("first", "Error", "/b: why");
     }
     const std::vector<platform::MessageBoxRecord>& boxes = world.backend.dialogs.boxes;
     ASSERT_EQ(boxes.size(), 2u);
@@ -26,7 +30,7 @@ TEST(GatheredMessages, KeepEachMessagesDetailForTheLog) {
     EXPECT_EQ(boxes[0].caption, "vemu");
     EXPECT_EQ(boxes[0].detail, "/a: why");
     EXPECT_EQ(boxes[1].text, "first\nsecond\nthird");
-    EXPECT_EQ(boxes[1].detail, "/b: why; /c: why");
+    EXPECT_EQ(boxes[1].detail, "/b: why; /d: why; /e: why; /c: why");
 }
 
 }  // namespace

@@ -152,6 +152,26 @@ TEST(IniSettings, ADamagedFileGoneBeforeTheWriteIsNoReasonToKeepNothing) {
         << testing::PrintToString(world.backend.debug.lines);
 }
 
+// A value a failed write could not keep still reads back, and the next write keeps it too, in
+// the file as it is by then.
+TEST(IniSettings, AValueAFailedWriteDidNotKeepGoesWithTheNextWrite) {
+    testing_support::HeadlessBackendInstalled world;
+    testing_support::TempFolder folder;
+    const std::string path = folder.path() + "/vemu.ini";
+    ASSERT_TRUE(platform::WriteWholeFile(path, "[Vemu]\nbgm_vol=60\n", 18));
+    platform::IniSettings settings(path);
+    world.backend.file_faults.FailCall(world.backend.file_faults.calls, ENOSPC);
+    EXPECT_FALSE(settings.WriteInt("Vemu", "bgm_vol", 40));
+    EXPECT_EQ(settings.GetInt("Vemu", "bgm_vol", 100), 40);
+    // The player adds a line meanwhile.
+    ASSERT_TRUE(platform::WriteWholeFile(path, "[Vemu]\nbgm_vol=60\n; mine\n", 25));
+    EXPECT_TRUE(settings.WriteInt("Vemu", "sound_vol", 70));
+    EXPECT_EQ(settings.GetInt("Vemu", "bgm_vol", 100), 40);
+    const platform::IniSettings reread(path);
+    EXPECT_EQ(reread.Serialize(), "[Vemu]\nbgm_vol=40\nsound_vol=70\n; mine\n");
+    EXPECT_EQ(settings.Serialize(), reread.Serialize());
+}
+
 // Links that never end in a file are no file to write: said with the system's reason.
 TEST(IniSettings, LinksThatGoRoundAreSaidAndLeftAsTheyAre) {
     testing_support::HeadlessBackendInstalled world;

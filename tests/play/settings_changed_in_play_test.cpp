@@ -7,6 +7,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,14 +31,15 @@ const std::string kMine = "; mine\n[Vemu]\nbutton1=67\n";
 
 std::string Ini(const std::string& config) { return config + "/vemu/vemu.ini"; }
 
-bool IsPipe(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+// What stands at `path` itself, a link not followed.
+std::filesystem::file_type TypeAt(const std::string& path) {
+    return std::filesystem::symlink_status(path).type();
 }
 
-bool IsCharacterDevice(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+// A character device of the test's own like /dev/null, where the test may make one (only the
+// superuser may); false when it cannot.
+bool MakeNullDevice(const std::string& path) {
+    return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }
 
 void MakePipe(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }
@@ -69,12 +73,15 @@ std::vector<std::string> QuitAndHearTheSettings(PlayHarness& play) {
 
 struct Case {
     const char* what;
-    void (*before)(const std::string& config);  // the folder as the start finds it
+    // The folder as the start finds it; false when it cannot be made here (a device).
+    bool (*before)(const std::string& config);
     void (*during)(const std::string& config);  // what the player does while the game runs
     void (*check)(const std::string& config, const std::vector<std::string>& said);
+    int refusal = 0;  // the errno the disk answers the quit's second call with; 0: none
 };
 
-void Nothing(const std::string&) {}
+bool Nothing(const std::string&) { return true; }
+void NothingMeanwhile(const std::string&) {}
 
 const Case kCases[] = {
     {"a link to a named pipe, made while the game ran", Nothing,
@@ -85,7 +92,7 @@ const Case kCases[] = {
      },
      [](const std::string& config, const std::vector<std::string>& said) {
          SaidOnce(said, "(through the link " + Ini(config) + "): it is not a plain file;");
-         EXPECT_TRUE(IsPipe(config + "/dotfiles/off"));
+         EXPECT_EQ(TypeAt(config + "/dotfiles/off"), std::filesystem::file_type::fifo);
          EXPECT_EQ(LinkAt(Ini(config)), "../dotfiles/off");
          EXPECT_EQ(NamesStarting(config + "/dotfiles", ""), std::vector<std::string>{"off"});
          EXPECT_EQ(NamesStarting(config + "/vemu", ""), std::vector<std::string>{"vemu.ini"});
@@ -104,7 +111,7 @@ const Case kCases[] = {
      [](const std::string& config, const std::vector<std::string>& said) {
          // As the start would have found it: set aside, and a new file written.
          SaidOnce(said, "(it is not a plain file); it is kept as " + Ini(config) + ".bad ");
-         EXPECT_TRUE(IsPipe(Ini(config) + ".bad"));
+         EXPECT_EQ(TypeAt(Ini(config) + ".bad"), std::filesystem::file_type::fifo);
          HasTheValues(Ini(config));
      }},
     {"a file the player wrote while the game ran", Nothing,
@@ -116,7 +123,10 @@ const Case kCases[] = {
          EXPECT_EQ(ModeOf(Ini(config)), 0600u);
      }},
     {"a damaged file the player mended while the game ran",
-     [](const std::string& config) { WriteText(Ini(config), kDamaged); },
+     [](const std::string& config) {
+         WriteText(Ini(config), kDamaged);
+         return true;
+     },
      [](const std::string& config) { WriteText(Ini(config), kMine); },
      [](const std::string& config, const std::vector<std::string>& said) {
          SaidNothing(said);
@@ -125,7 +135,10 @@ const Case kCases[] = {
          HasTheValues(Ini(config));
      }},
     {"a file damaged while the game ran",
-     [](const std::string& config) { WriteText(Ini(config), kSixty); },
+     [](const std::string& config) {
+         WriteText(Ini(config), kSixty);
+         return true;
+     },
      [](const std::string& config) { WriteText(Ini(config), kDamaged); },
      [](const std::string& config, const std::vector<std::string>& said) {
          SaidOnce(said, "(it holds NUL bytes, which no text does); it is kept as " + Ini(config) +
@@ -139,11 +152,9 @@ const Case kCases[] = {
      [](const std::string& config) {
          WriteText(Ini(config), kDamaged, 0600);
          // Run by the superuser, the file is another account's; else the test's own.
-         if (::geteuid() == 0) {
-             ASSERT_EQ(::chown(Ini(config).c_str(), 4321, 4321), 0);
-         }
+         return ::geteuid() != 0 || ::chown(Ini(config).c_str(), 4321, 4321) == 0;
      },
-     Nothing,
+     NothingMeanwhile,
      [](const std::string& config, const std::vector<std::string>& said) {
          SaidOnce(said, "it is kept as " + Ini(config) + ".bad ");
          HasTheValues(Ini(config));
@@ -154,6 +165,47 @@ const Case kCases[] = {
          EXPECT_EQ(made.st_uid, ::geteuid() == 0 ? 4321u : ::geteuid());
          EXPECT_EQ(made.st_gid, ::geteuid() == 0 ? 4321u : ::getegid());
      }},
+    {"a damaged file its player may only write",
+     [](const std::string& config) {
+         WriteText(Ini(config), kDamaged, 0200);
+         return true;
+     },
+     NothingMeanwhile,
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidOnce(said, "it is kept as " + Ini(config) + ".bad ");
+         // Readable again, so that the next start reads what this quit wrote.
+         EXPECT_EQ(ModeOf(Ini(config)), 0600u);
+         HasTheValues(Ini(config));
+     }},
+    {"a damaged file set aside, and no room for the new one",
+     [](const std::string& config) {
+         WriteText(Ini(config), kDamaged);
+         return true;
+     },
+     NothingMeanwhile,
+     [](const std::string& config, const std::vector<std::string>& said) {
+         // One line says both what became of the damaged file and what was lost.
+         SaidOnce(said,
+                  "could not be read (it holds NUL bytes, which no text does); it is kept as " +
+                      Ini(config) + ".bad, but a new one cannot be written: " +
+                      std::strerror(ENOSPC) + "; not kept: x=");
+         EXPECT_EQ(ReadText(Ini(config) + ".bad"), kDamaged);
+         EXPECT_FALSE(platform::FileExists(Ini(config)));
+     },
+     ENOSPC},
+    {"a link to a device, made while the game ran",
+     [](const std::string& config) {
+         return platform::MakeDirectories(config + "/dev") && MakeNullDevice(config + "/dev/null");
+     },
+     [](const std::string& config) {
+         ASSERT_EQ(::symlink((config + "/dev/null").c_str(), Ini(config).c_str()), 0);
+     },
+     [](const std::string& config, const std::vector<std::string>& said) {
+         SaidOnce(said, "(through the link " + Ini(config) + "): it is not a plain file;");
+         EXPECT_EQ(TypeAt(config + "/dev/null"), std::filesystem::file_type::character);
+         EXPECT_EQ(NamesStarting(config + "/dev", ""), std::vector<std::string>{"null"});
+         EXPECT_EQ(LinkAt(Ini(config)), config + "/dev/null");
+     }},
 };
 
 TEST(SettingsChangedInPlay, TheQuitWritesByWhatIsThereWhenItWrites) {
@@ -161,33 +213,15 @@ TEST(SettingsChangedInPlay, TheQuitWritesByWhatIsThereWhenItWrites) {
         SCOPED_TRACE(c.what);
         TempFolder config;
         ASSERT_TRUE(platform::MakeDirectories(config.path() + "/vemu"));
-        ASSERT_NO_FATAL_FAILURE(c.before(config.path()));
+        // Only the superuser makes devices, and not in every container.
+        if (!c.before(config.path())) continue;
         PlayHarness play(VEMU_GAME_DIR, SettingsAt(Ini(config.path())));
         ASSERT_TRUE(play.StartOnMainCommands());
         ASSERT_NO_FATAL_FAILURE(c.during(config.path()));
+        if (c.refusal != 0)
+            play.backend.file_faults.FailCall(play.backend.file_faults.calls + 1, c.refusal);
         c.check(config.path(), QuitAndHearTheSettings(play));
     }
-}
-
-// A link to a device, as players switch a program's settings off (`ln -s /dev/null`), made while
-// the game ran: the device is the system's, and is never replaced by a file. A device of the
-// test's own stands in for /dev/null; only the superuser may make one.
-TEST(SettingsChangedInPlay, ALinkToADeviceMadeWhileTheGameRanLeavesTheDeviceAlone) {
-    TempFolder config;
-    ASSERT_TRUE(platform::MakeDirectories(config.path() + "/vemu"));
-    ASSERT_TRUE(platform::MakeDirectories(config.path() + "/dev"));
-    const std::string device = config.path() + "/dev/null";
-    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-        GTEST_SKIP() << "no device can be made here";
-    PlayHarness play(VEMU_GAME_DIR, SettingsAt(Ini(config.path())));
-    ASSERT_TRUE(play.StartOnMainCommands());
-    ASSERT_EQ(::symlink(device.c_str(), Ini(config.path()).c_str()), 0);
-
-    SaidOnce(QuitAndHearTheSettings(play),
-             "(through the link " + Ini(config.path()) + "): it is not a plain file;");
-    EXPECT_TRUE(IsCharacterDevice(device));
-    EXPECT_EQ(NamesStarting(config.path() + "/dev", ""), std::vector<std::string>{"null"});
-    EXPECT_EQ(LinkAt(Ini(config.path())), device);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,10 +41,19 @@ struct Outcome {
     std::string err;
 };
 
+// How many threads the process runs: the game starts its frame timers' threads only once its
+// settings are read and its window is open.
+int ThreadsOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Threads:")) return std::atoi(line.c_str() + 8);
+    return 0;
+}
+
 // Runs the game with the test's environment changed by `changes` (an empty value unsets) and
 // its stderr captured; a game still running after `limit_seconds` is killed. With
 // `close_after_seconds`, the game is asked to close then, as the desktop asks a window, and
-// `meanwhile` runs just before, while the game still runs.
+// `meanwhile` runs just before, while the game still runs and once it has started its timers.
 Outcome RunGame(const std::map<std::string, std::string>& changes, double limit_seconds,
                 double close_after_seconds = -1, const std::function<void()>& meanwhile = {}) {
     std::map<std::string, std::string> env;
@@ -92,7 +102,10 @@ Outcome RunGame(const std::map<std::string, std::string>& changes, double limit_
     bool asked_to_close = false;
     while (open && elapsed() < limit_seconds) {
         if (close_after_seconds >= 0 && !asked_to_close && elapsed() >= close_after_seconds) {
-            if (meanwhile) meanwhile();
+            if (meanwhile) {
+                while (ThreadsOf(pid) < 2 && elapsed() < limit_seconds) usleep(10000);
+                meanwhile();
+            }
             kill(pid, SIGTERM);
             asked_to_close = true;
         }
@@ -266,7 +279,7 @@ TEST(RealBinary, ASettingsLinkToADeviceOrPipeMadeWhileTheGameRunsIsLeftAlone) {
         const std::string link = folder.path() + "/config/vemu/vemu.ini";
         const Outcome run = RunGame(env, 60, 4, [&] {
             std::filesystem::create_directories(folder.path() + "/config/vemu");
-            ASSERT_EQ(::symlink(off.c_str(), link.c_str()), 0);
+            EXPECT_EQ(::symlink(off.c_str(), link.c_str()), 0) << std::strerror(errno);
         });
         ASSERT_TRUE(run.ended) << "still running after " << run.seconds << " s\n" << run.err;
         EXPECT_EQ(run.status, 0) << run.err;
