@@ -43,10 +43,11 @@ public:
     // link reaches that is no plain file (a folder, a device, a named pipe) is never moved or
     // replaced. Anything else that cannot be read is moved aside to "<file>.bad" (or
     // "<file>.bad.1" and on, when an earlier one is still there), which the debug output
-    // (stderr) says with the reason, and the new file takes its mode and owner; the player may
-    // want back what it held. A file that cannot be written says so once on the debug output,
-    // naming the file, the reason of the first call that failed and the values that are not
-    // kept; the values still read back from here.
+    // (stderr) says with the reason, and the new file takes its mode (readable and writable by
+    // its owner) and owner; the player may want back what it held. A file that cannot be
+    // written says so once on the debug output, naming the file, the reason of the first call
+    // that failed and the values that are not kept; the values still read back from here, and
+    // the next write that succeeds keeps them too.
     bool WriteInts(const std::string& section, const std::vector<IntValue>& values) override;
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& fallback) const override;
