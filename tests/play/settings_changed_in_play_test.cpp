@@ -60,17 +60,6 @@ void SaidNothing(const std::vector<std::string>& said) {
     EXPECT_TRUE(said.empty()) << testing::PrintToString(said);
 }
 
-// Quits with Esc, as a player does, and gives the lines the quit said of the settings.
-std::vector<std::string> QuitAndHearTheSettings(PlayHarness& play) {
-    const std::size_t lines_before = play.DebugLines().size();
-    play.PressKey(platform::vk::kEscape);
-    EXPECT_EQ(play.app().frame()->exit_code(), 0);
-    std::vector<std::string> said;
-    for (std::size_t i = lines_before; i < play.DebugLines().size(); ++i)
-        if (play.DebugLines()[i].starts_with("settings")) said.push_back(play.DebugLines()[i]);
-    return said;
-}
-
 struct Case {
     const char* what;
     // The folder as the start finds it; false when it cannot be made here (a device).

@@ -343,14 +343,7 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
         EXPECT_EQ(GetDirectShow()->GetVolume(), c.volume);
         if (c.refusal != 0)
             play.backend.file_faults.FailCall(play.backend.file_faults.calls, c.refusal);
-        const std::size_t lines_before = play.DebugLines().size();
-
-        play.PressKey(platform::vk::kEscape);
-        EXPECT_EQ(play.app().frame()->exit_code(), 0);
-        std::vector<std::string> said;
-        for (std::size_t i = lines_before; i < play.DebugLines().size(); ++i)
-            if (play.DebugLines()[i].starts_with("settings")) said.push_back(play.DebugLines()[i]);
-        c.check(config.path(), said);
+        c.check(config.path(), QuitAndHearTheSettings(play));
     }
 }
 

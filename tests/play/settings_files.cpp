@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/shell/main_frame.h"
 #include "platform/common/ini_settings.h"
 #include "platform/files.h"
+#include "platform/virtual_keys.h"
 
 namespace settings_files {
 
@@ -54,6 +56,16 @@ int Count(const std::string& text, const std::string& part) {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++n;
     return n;
+}
+
+std::vector<std::string> QuitAndHearTheSettings(play_test::PlayHarness& play) {
+    const std::size_t lines_before = play.DebugLines().size();
+    play.PressKey(platform::vk::kEscape);
+    EXPECT_EQ(play.app().frame()->exit_code(), 0);
+    std::vector<std::string> said;
+    for (std::size_t i = lines_before; i < play.DebugLines().size(); ++i)
+        if (play.DebugLines()[i].starts_with("settings")) said.push_back(play.DebugLines()[i]);
+    return said;
 }
 
 std::function<void(platform::headless::HeadlessBackend&)> SettingsAt(const std::string& path) {

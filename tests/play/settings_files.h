@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "tests/support/play_harness.h"
 
 namespace settings_files {
 
@@ -26,6 +27,8 @@ void LinkIntoDotfiles(const std::string& config, const std::string& link_text,
 // The names in `folder` that begin with `prefix`, sorted.
 std::vector<std::string> NamesStarting(const std::string& folder, const std::string& prefix);
 int Count(const std::string& text, const std::string& part);
+// Quits with Esc, as a player does, and gives the lines the quit said of the settings.
+std::vector<std::string> QuitAndHearTheSettings(play_test::PlayHarness& play);
 // The game reading its settings from `path`, as the desktop backend does.
 std::function<void(platform::headless::HeadlessBackend&)> SettingsAt(const std::string& path);
 
