@@ -29,9 +29,7 @@ protected:
         play.Seed(5);
         // Off every list until a test points somewhere.
         play.MovePointer(-100, -100);
-        ASSERT_TRUE(play.NewGame());
-        play.SkipOpening();
-        ASSERT_TRUE(play.RunUntilScreen(kScreenMainCommands));
+        ASSERT_TRUE(play.StartOnMainCommands());
     }
 
     // Walks to the shop by the buttons and waits until its list runs.
