@@ -66,12 +66,13 @@ private:
 
 // Writes a file under a temporary name beside its target, and only a successful Commit (which
 // flushes it to the disk first) puts it in the target's place, so a failed save never destroys
-// the previous file. The new file keeps the mode (and, where the system lets it, the owner) of
-// the plain file it replaces, or of the plain file `mode_of` names when given (the file it
-// follows, which has already been moved away, perhaps because its mode kept the program from
-// reading it: the new file is readable and writable by its owner); only a file with none to
-// follow gets the default. While it is written, the temporary file is locked, so that
-// RemoveAbandonedTemporary leaves it alone.
+// the previous file. The new file keeps the permissions (and, where the system lets it, the
+// owner) of the plain file it replaces, or of the plain file `mode_of` names when given (the
+// file it follows, which has already been moved away); only a file with none to follow gets the
+// default. A link at the name gives nothing. The set-id and sticky bits never pass on, and the
+// new file is always readable and writable by its owner, so that what was written loads again
+// whatever the mode before (one that kept the program from reading it, say). While it is
+// written, the temporary file is locked, so that RemoveAbandonedTemporary leaves it alone.
 class AtomicFile {
 public:
     static std::unique_ptr<AtomicFile> Create(const std::string& target,
@@ -110,10 +111,12 @@ bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
-// Replaces `to` with `from` in one step (both in one folder). A plain file `from` (not a link
-// or a pipe, which are renamed as they are) first takes the mode and, where the system lets it,
-// the owner of the plain file it replaces, as an AtomicFile does, and keeps them should the
-// rename fail. The step is on the disk itself only once the folder is synced.
+// Replaces `to` with `from` in one step (both in one folder). A plain file `from` with no other
+// name (not a link or a pipe, which are renamed as they are) first takes the permissions and,
+// where the system lets it, the owner of the plain file at `to` itself, as an AtomicFile does,
+// and keeps them should the rename fail; they go to the file through a descriptor, so a link
+// put at `from` meanwhile changes nothing of what it reaches. The step is on the disk itself
+// only once the folder is synced.
 bool RenameFile(const std::string& from, const std::string& to);
 // Renames `from` to `to` only while nothing is at `to`; false, with EEXIST, when something is.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);

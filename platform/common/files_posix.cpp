@@ -13,6 +13,7 @@
 #include <ctime>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -60,38 +61,54 @@ bool NamesFile(const std::string& path, int fd) {
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-// The plain file at `path` (links followed), whose mode and owner a file that replaces it takes;
-// none when nothing, or no plain file, is there.
+// The plain file at `path` itself, whose mode and owner a file that replaces it takes; none when
+// nothing, or no plain file, is there. A link gives nothing: what it reaches is another file,
+// perhaps not the player's at all.
 std::optional<struct stat> PlainFileAt(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return st;
 }
 
-// A file that replaces another is the player's as much as the one before: it takes the mode of
-// the plain file at `model` (with the bits `added`), and its owner where the system lets the
-// program give it (the superuser writing a player's file). Nothing there, or no plain file,
-// leaves the file as made; so does a failure, which still leaves a file the player can read.
-void TakeModeOf(const std::string& model, int fd, mode_t added = 0) {
-    const std::optional<struct stat> before = PlainFileAt(model);
+// The mode a file passes on to the one that replaces it: its permissions alone, for the set-id
+// and sticky bits would make a program of a file the game wrote; and always reading and writing
+// for its owner, so that a file the game says it saved loads again.
+mode_t PassedOnMode(mode_t before) { return (before & 0777) | S_IRUSR | S_IWUSR; }
+
+// Gives the file open at `fd` (for writing, or only by its path) the owner of `before` where the
+// system lets the program give it (the superuser writing a player's file), then its mode. Only
+// a plain file with no other name takes them: through a descriptor, nobody can put another file
+// in its place meanwhile, and a file linked in under the game's name is somebody else's too. A
+// failure leaves the file as made, which the player can read.
+void GiveModeAndOwner(int fd, const struct stat& before) {
     struct stat made;
-    if (!before || ::fstat(fd, &made) != 0) return;
-    if (made.st_uid != before->st_uid || made.st_gid != before->st_gid) [[maybe_unused]]
-        const int ignored = ::fchown(fd, before->st_uid, before->st_gid);
-    ::fchmod(fd, (before->st_mode | added) & 07777);
+    if (::fstat(fd, &made) != 0 || !S_ISREG(made.st_mode) || made.st_nlink != 1) return;
+    if (made.st_uid != before.st_uid || made.st_gid != before.st_gid) [[maybe_unused]]
+        const int ignored = ::fchownat(fd, "", before.st_uid, before.st_gid, AT_EMPTY_PATH);
+    // Changed after the owner, which may clear bits. A descriptor opened only by its path takes
+    // no fchmod; its entry under /proc names that very file, whatever its name now holds.
+    const mode_t mode = PassedOnMode(before.st_mode);
+    if (::fchmod(fd, mode) != 0 && errno == EBADF)
+        ::chmod(("/proc/self/fd/" + std::to_string(fd)).c_str(), mode);
+}
+
+// A file that replaces another is the player's as much as the one before: it takes the mode and
+// owner of the plain file at `model`. Nothing there, or no plain file, leaves it as made.
+void TakeModeOf(const std::string& model, int fd) {
+    if (const std::optional<struct stat> before = PlainFileAt(model)) GiveModeAndOwner(fd, *before);
 }
 
 // The same for a file already written, by its name: only a plain file there, never what a
-// link reaches, and without opening it, so that no reader or writer of a pipe ever sees it
-// opened and a file its mode bars the program from opening still takes the mode.
+// link reaches, and without opening it for reading or writing, so that no reader or writer of a
+// pipe ever sees it opened and a file its mode bars the program from opening still takes the
+// mode.
 void TakeModeOf(const std::string& model, const std::string& path) {
     const std::optional<struct stat> before = PlainFileAt(model);
-    struct stat made;
-    if (!before || ::lstat(path.c_str(), &made) != 0 || !S_ISREG(made.st_mode)) return;
-    if (made.st_uid != before->st_uid || made.st_gid != before->st_gid) [[maybe_unused]]
-        const int ignored =
-            ::fchownat(AT_FDCWD, path.c_str(), before->st_uid, before->st_gid, AT_SYMLINK_NOFOLLOW);
-    ::fchmodat(AT_FDCWD, path.c_str(), before->st_mode & 07777, 0);
+    if (!before) return;
+    const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    GiveModeAndOwner(fd, *before);
+    ::close(fd);
 }
 
 // How long a temporary file is left alone where the file system takes no locks: a write of the
@@ -253,12 +270,7 @@ std::unique_ptr<AtomicFile> AtomicFile::Create(const std::string& target,
             ::close(fd);
             continue;
         }
-        // A file set aside may have been set aside because its mode kept the program from
-        // reading it: the one that follows it is kept readable and writable by its owner.
-        if (mode_of.empty())
-            TakeModeOf(target, fd);
-        else
-            TakeModeOf(mode_of, fd, S_IRUSR | S_IWUSR);
+        TakeModeOf(mode_of.empty() ? target : mode_of, fd);
         // The lock stays with a second descriptor until the file has its name or is gone: the
         // file itself is closed before its rename, to learn that it reached the disk. Without
         // one, the file is unlocked for the moment between the two.

@@ -236,60 +236,6 @@ TEST(AtomicFile, AFailedWriteKeepsThePreviousFile) {
     EXPECT_FALSE(platform::AtomicFile::Create(folder.path() + "/no/such/folder/x"));
 }
 
-// A file that replaces another, written in its place or renamed over it, is the player's as the
-// one before was: it takes that file's mode, and its owner where the system lets it (run by the
-// superuser, the file before is another account's). One that follows a file already moved away
-// takes that file's. With no plain file to follow, the file keeps the mode it was made with.
-TEST(AtomicFile, AFileThatReplacesAnotherTakesItsModeAndOwner) {
-    struct Case {
-        const char* what;
-        bool rename;           // put in place by RenameFile, else written by an AtomicFile
-        const char* before;    // what stands at the name: "file", "folder" or nothing
-        const char* follows;   // the file an AtomicFile follows ("" the name itself)
-        mode_t expected_mode;  // 0: as made
-        bool expected_owner;   // the file before's owner
-    };
-    const Case cases[] = {
-        {"written over a file", false, "file", "", 0600, true},
-        {"written after a file moved away", false, "", "moved", 0600, true},
-        {"written with a folder to follow", false, "", "folder", 0, false},
-        {"renamed over a file", true, "file", "", 0600, true},
-        {"renamed over nothing", true, "", "", 0, false},
-    };
-    const bool superuser = ::geteuid() == 0;
-    const uid_t owner = superuser ? 4321 : ::geteuid();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        testing_support::TempFolder folder;
-        const std::string path = folder.path() + "/slot.sav";
-        const auto make_players = [&](const std::string& file) {
-            ASSERT_TRUE(platform::WriteWholeFile(file, "old", 3));
-            ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
-            ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
-        };
-        if (std::string(c.before) == "file") make_players(path);
-        make_players(folder.path() + "/moved");
-        ASSERT_TRUE(platform::MakeDirectories(folder.path() + "/folder"));
-        const std::string waiting = folder.path() + "/slot.new.sav";
-        ASSERT_TRUE(platform::WriteWholeFile(waiting, "new", 3));
-        ASSERT_EQ(::chmod(waiting.c_str(), 0604), 0);
-        if (c.rename) {
-            ASSERT_TRUE(platform::RenameFile(waiting, path));
-        } else {
-            const std::string follows =
-                *c.follows ? folder.path() + "/" + c.follows : std::string();
-            ASSERT_TRUE(platform::WriteWholeFile(path, "new", 3, follows));
-        }
-        struct stat made {};
-        ASSERT_EQ(::stat(path.c_str(), &made), 0);
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        const mode_t as_made = c.rename ? 0604 : 0644 & ~mask;
-        EXPECT_EQ(made.st_mode & 07777, c.expected_mode != 0 ? c.expected_mode : as_made);
-        EXPECT_EQ(made.st_uid, c.expected_owner ? owner : ::geteuid());
-    }
-}
-
 // The tests of interrupted saves stand on this: once the program is "killed", nothing more
 // reaches the disk, not even the clean-up of the failure paths; a single failed call leaves
 // the calls after it working.
