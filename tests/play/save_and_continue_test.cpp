@@ -4,22 +4,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/common/game_path.h"
 #include "engine/framework/game_mediator.h"
 #include "events/story.h"
 #include "game/main/screen_ids.h"
 #include "game/saves/slot_files.h"
+#include "platform/files.h"
 #include "platform/virtual_keys.h"
+#include "tests/support/engine_world.h"
 #include "tests/support/play_harness.h"
 #include "tests/support/play_snapshot.h"
 
 namespace {
 
 using namespace play_test;
+
+// Modes are read in octal.
+std::string Octal(mode_t mode) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+    return text;
+}
 
 // The title's row of a slot whose scd file was last written at `seconds`, in UTF-8.
 std::u8string SlotLabel(int slot, std::int64_t seconds) {
@@ -83,16 +96,45 @@ TEST(SaveAndContinue, TheTitleListsTheSavedSlotAndContinuingRestoresThatGame) {
     EXPECT_EQ(play.state().clock.day, 17);
 }
 
-// 作戦 → セーブ → the first slot, read to the end, back on the main commands.
-testing::AssertionResult SaveInTheFirstSlot(PlayHarness& play) {
+// 作戦 → セーブ → the slot's row (0 the first), read to the end, back on the main commands.
+testing::AssertionResult SaveInSlot(PlayHarness& play, int slot) {
     if (auto r = play.Choose(u8"作戦"); !r) return r;
     if (auto r = play.Choose(u8"セーブ"); !r) return r;
     for (int i = 0; i < 400 && play.ChoiceRows().size() < 8; ++i) play.Press(kDecide);
+    for (int i = 0; i < slot; ++i) play.Press(kDown);
     play.Press(kDecide);
-    if (auto r = play.RunUntilMessage(u8"記録 1 にセーブしました"); !r) return r;
+    const std::u8string saved =
+        u8"記録 " + std::u8string(1, static_cast<char8_t>(u8'1' + slot)) + u8" にセーブしました";
+    if (auto r = play.RunUntilMessage(saved.c_str()); !r) return r;
     for (int i = 0; i < 400 && play.game().story().live(); ++i) play.Press(kDecide);
     play.Press(kCancel);
     return play.RunUntilScreen(kScreenMainCommands);
+}
+
+// The five files of a slot, as paths: the four of the game, then the seal.
+std::vector<std::string> SlotsFiles(int slot) {
+    const SlotFiles names = SlotFileNames(slot);
+    std::vector<std::string> files;
+    for (const std::string* name : names.all()) files.push_back(gamepath::Resolve(*name));
+    files.push_back(gamepath::Resolve(SlotSealName(slot)));
+    return files;
+}
+
+// F2 to the title, then つづきから and the slot's row: back on the main commands of the game
+// the slot holds, with no message said.
+testing::AssertionResult ContinueFromTheTitle(PlayHarness& play, int slot) {
+    play.PressKey(platform::vk::kF2);
+    if (auto r = play.RunUntilComponent(CTitleComp::kName); !r) return r;
+    play.Press(kDecide);
+    if (auto r = play.Choose(u8"つづきから"); !r) return r;
+    const std::optional<std::int64_t> written = gamepath::ModificationTime(SlotFileNames(slot).scd);
+    if (!written) return testing::AssertionFailure() << "the slot's first file is not there";
+    if (auto r = play.Choose(SlotLabel(slot, *written).c_str()); !r) return r;
+    if (auto r = play.RunUntilComponent(CVemuComp::kName); !r) return r;
+    if (auto r = play.RunUntilScreen(kScreenMainCommands); !r) return r;
+    if (!play.MessageBoxes().empty())
+        return testing::AssertionFailure() << testing::PrintToString(play.MessageBoxes());
+    return testing::AssertionSuccess();
 }
 
 // A slot the player keeps to themself stays theirs: a save replaces its five files in the mode
@@ -102,11 +144,8 @@ TEST(SaveAndContinue, ASaveKeepsTheModeAndOwnerOfTheSlotsFiles) {
     PlayHarness play;
     play.Seed(3);
     ASSERT_TRUE(play.StartOnMainCommands());
-    ASSERT_TRUE(SaveInTheFirstSlot(play)) << play.Report();
-    const SlotFiles names = SlotFileNames(0);
-    std::vector<std::string> files;
-    for (const std::string* name : names.all()) files.push_back(gamepath::Resolve(*name));
-    files.push_back(gamepath::Resolve(SlotSealName(0)));
+    ASSERT_TRUE(SaveInSlot(play, 0)) << play.Report();
+    const std::vector<std::string> files = SlotsFiles(0);
     const bool superuser = ::geteuid() == 0;
     const uid_t owner = superuser ? 4321 : ::geteuid();
     const gid_t group = superuser ? 4321 : ::getegid();
@@ -116,7 +155,7 @@ TEST(SaveAndContinue, ASaveKeepsTheModeAndOwnerOfTheSlotsFiles) {
     }
 
     play.SetMoney(4321);
-    ASSERT_TRUE(SaveInTheFirstSlot(play)) << play.Report();
+    ASSERT_TRUE(SaveInSlot(play, 0)) << play.Report();
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         struct stat st {};
@@ -129,6 +168,83 @@ TEST(SaveAndContinue, ASaveKeepsTheModeAndOwnerOfTheSlotsFiles) {
     play.SetMoney(99);
     ASSERT_TRUE(play.game().LoadGame(0));
     EXPECT_EQ(play.state().money, 4321);
+}
+
+// A slot whose files are links to a set-user-id program kept elsewhere (the superuser's own, when
+// the superuser plays): the save replaces the links with plain files of its own, which take
+// nothing from the program, and leaves the program as it was. The slot then loads the new game.
+TEST(SaveAndContinue, ASaveOverSlotFilesLinkedToAProgramLeavesTheProgramAlone) {
+    PlayHarness play;
+    play.Seed(3);
+    ASSERT_TRUE(play.StartOnMainCommands());
+    testing_support::TempFolder elsewhere;
+    const std::string program = elsewhere.path() + "/program";
+    const std::string text = "#!/bin/sh\nid -u\n";
+    ASSERT_TRUE(platform::WriteWholeFile(program, text.data(), text.size()));
+    ASSERT_EQ(::chmod(program.c_str(), 04755), 0);
+    const std::vector<std::string> files = SlotsFiles(3);
+    ASSERT_TRUE(platform::MakeDirectories(std::filesystem::path(files[0]).parent_path()));
+    for (const std::string& file : files) ASSERT_EQ(::symlink(program.c_str(), file.c_str()), 0);
+
+    play.SetMoney(4321);
+    ASSERT_TRUE(SaveInSlot(play, 3)) << play.Report();
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        struct stat st {};
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(Octal(st.st_mode & 07000), "0000");
+        EXPECT_EQ(st.st_uid, ::geteuid());
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(program.c_str(), &st), 0);
+    EXPECT_EQ(Octal(st.st_mode & 07777), "4755");
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(program, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+
+    play.SetMoney(99);
+    ASSERT_TRUE(ContinueFromTheTitle(play, 3)) << play.Report();
+    EXPECT_EQ(play.state().money, 4321);
+}
+
+// What the game says it saved loads again, whatever mode the files it replaced had: each new file
+// keeps the permissions of the one before, with reading and writing for its owner added.
+TEST(SaveAndContinue, ASaveOverFilesItsOwnerCannotReadLoadsAgain) {
+    struct Case {
+        const char* what;
+        mode_t game_files, seal;  // the modes the four files of the game and the seal are given
+    };
+    const Case cases[] = {
+        {"no one may read or write any file", 0000, 0000},
+        {"the files of the game are only writable", 0200, 0644},
+        {"no one may read or write the seal", 0644, 0000},
+        {"the group may read, the owner not", 0040, 0040},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayHarness play;
+        play.Seed(3);
+        ASSERT_TRUE(play.StartOnMainCommands());
+        ASSERT_TRUE(SaveInSlot(play, 3)) << play.Report();
+        const std::vector<std::string> files = SlotsFiles(3);
+        for (std::size_t i = 0; i < files.size(); ++i)
+            ASSERT_EQ(::chmod(files[i].c_str(), i + 1 < files.size() ? c.game_files : c.seal), 0);
+
+        play.SetMoney(4321);
+        ASSERT_TRUE(SaveInSlot(play, 3)) << play.Report();
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE(files[i]);
+            const mode_t before = i + 1 < files.size() ? c.game_files : c.seal;
+            struct stat st {};
+            ASSERT_EQ(::stat(files[i].c_str(), &st), 0);
+            EXPECT_EQ(Octal(st.st_mode & 07777), Octal(before | 0600));
+        }
+        play.SetMoney(99);
+        ASSERT_TRUE(ContinueFromTheTitle(play, 3)) << play.Report();
+        EXPECT_EQ(play.state().money, 4321);
+    }
 }
 
 }  // namespace

@@ -207,6 +207,17 @@ TEST(SettingsAcrossRuns, ThePlayersOwnFileIsWrittenAsTheDesktopsToolsWriteIt) {
              has_the_values(config + "/vemu/vemu.ini");
              EXPECT_EQ(ModeOf(config + "/vemu/vemu.ini"), 0600u);
          }},
+        {"a file with the set-user-id bit, through a link",
+         [](const std::string& config) {
+             LinkIntoDotfiles(config, "../dotfiles/vemu.ini", &kSixty, 04755);
+         },
+         60, 0,
+         [](const std::string& config, const std::vector<std::string>& said) {
+             EXPECT_EQ(said.size(), 0u) << testing::PrintToString(said);
+             EXPECT_EQ(LinkAt(config + "/vemu/vemu.ini"), "../dotfiles/vemu.ini");
+             has_the_values(config + "/dotfiles/vemu.ini");
+             EXPECT_EQ(ModeOf(config + "/dotfiles/vemu.ini"), 0755u);
+         }},
         {"a link into the player's dotfiles",
          [](const std::string& config) {
              LinkIntoDotfiles(config, "../dotfiles/vemu.ini", &kSixty, 0640);
