@@ -7,64 +7,17 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/files.h"
 #include "tests/support/engine_world.h"
+#include "tests/support/player_files.h"
 
 namespace {
 
-// What stands at a name itself, links not followed.
-struct Standing {
-    bool plain = false;
-    mode_t mode = 0;
-    uid_t owner = 0;
-    std::string text;
-};
-
-Standing At(const std::string& path) {
-    Standing at;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return at;
-    at = {S_ISREG(st.st_mode), static_cast<mode_t>(st.st_mode & 07777), st.st_uid, {}};
-    std::vector<std::uint8_t> bytes;
-    if (at.plain && platform::ReadWholeFile(path, bytes))
-        at.text.assign(bytes.begin(), bytes.end());
-    return at;
-}
-
-// Modes are read in octal.
-std::string Octal(mode_t mode) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
-    return text;
-}
-
-struct Account {
-    uid_t user;
-    gid_t group;
-};
-
-// Run by the superuser, the player's files are another account's.
-Account Players() {
-    return ::geteuid() == 0 ? Account{4321, 4321} : Account{::geteuid(), ::getegid()};
-}
-
-Account Mine() { return {::geteuid(), ::getegid()}; }
-
-// A plain file of `owner`'s in `mode`: the owner first, since giving a file away clears its
-// set-id bits. Written plainly, not flushed: the race below makes thousands.
-void MakeFile(const std::string& path, const std::string& text, mode_t mode, Account owner) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0) << path;
-    ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    ::close(fd);
-    ASSERT_EQ(::chown(path.c_str(), owner.user, owner.group), 0);
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-}
+using namespace testing_support;
 
 mode_t AsAnAtomicFileMakesIt() {
     const mode_t mask = ::umask(0);
@@ -113,7 +66,7 @@ TEST(AtomicFile, AFileThatReplacesAnotherTakesItsModeAndOwner) {
     const Account owner = Players();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing_support::TempFolder folder, elsewhere;
+        TempFolder folder, elsewhere;
         const std::string path = folder.path() + "/slot.sav";
         const std::string program = elsewhere.path() + "/program";
         const std::string before = c.before;
@@ -138,14 +91,14 @@ TEST(AtomicFile, AFileThatReplacesAnotherTakesItsModeAndOwner) {
                 *c.follows ? folder.path() + "/" + c.follows : std::string();
             ASSERT_TRUE(platform::WriteWholeFile(path, "new", 3, follows));
         }
-        const Standing made = At(path);
+        const Standing made = StandingAt(path);
         ASSERT_TRUE(made.plain);
         EXPECT_EQ(made.text, "new");
         const mode_t as_made = c.rename ? 0604 : AsAnAtomicFileMakesIt();
         EXPECT_EQ(Octal(made.mode), Octal(c.expected_mode != 0 ? c.expected_mode : as_made));
         EXPECT_EQ(made.owner, c.expected_owner ? owner.user : ::geteuid());
         if (before == "link") {
-            const Standing reached = At(program);
+            const Standing reached = StandingAt(program);
             EXPECT_EQ(Octal(reached.mode), Octal(c.mode_before));
             EXPECT_EQ(reached.owner, owner.user);
             EXPECT_EQ(reached.text, kProgram);
@@ -157,19 +110,19 @@ TEST(AtomicFile, AFileThatReplacesAnotherTakesItsModeAndOwner) {
 // its name, and take it away again, while the game puts the file in place. However the two
 // meet, the file's mode goes to the game's file or nowhere: what the link reaches keeps its own.
 TEST(RenameFile, ALinkSwappedInAtTheWaitingNameChangesNothingOfWhatItReaches) {
-    testing_support::TempFolder folder, elsewhere;
+    TempFolder folder, elsewhere;
     const std::string slot = folder.path() + "/slot.sav";
     const std::string waiting = folder.path() + "/slot.new.sav";
     const std::string kept = folder.path() + "/kept";
     const std::string link = folder.path() + "/link";
     const std::string program = elsewhere.path() + "/program";
     MakeFile(program, kProgram, 04755, Mine());
-    const Standing program_before = At(program);
+    const Standing program_before = StandingAt(program);
     // Ten times the tries a swapping loop took at most to win the moment between a look at the
     // name and a change made through that name.
     constexpr int kTries = 1000;
     int tries = 0, renamed = 0;
-    for (; tries < kTries && At(program).mode == program_before.mode; ++tries) {
+    for (; tries < kTries && StandingAt(program).mode == program_before.mode; ++tries) {
         for (const std::string* name : {&slot, &waiting, &kept, &link}) ::unlink(name->c_str());
         MakeFile(slot, "old", 0660, Players());
         MakeFile(waiting, "new", 0600, Mine());
@@ -192,7 +145,7 @@ TEST(RenameFile, ALinkSwappedInAtTheWaitingNameChangesNothingOfWhatItReaches) {
     }
     EXPECT_EQ(tries, kTries);
     EXPECT_GT(renamed, 0);
-    const Standing program_after = At(program);
+    const Standing program_after = StandingAt(program);
     EXPECT_EQ(Octal(program_after.mode), Octal(program_before.mode));
     EXPECT_EQ(program_after.owner, program_before.owner);
     EXPECT_EQ(program_after.text, kProgram);

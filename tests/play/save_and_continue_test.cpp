@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -22,17 +21,16 @@
 #include "tests/support/engine_world.h"
 #include "tests/support/play_harness.h"
 #include "tests/support/play_snapshot.h"
+#include "tests/support/player_files.h"
 
 namespace {
 
 using namespace play_test;
-
-// Modes are read in octal.
-std::string Octal(mode_t mode) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
-    return text;
-}
+using testing_support::MakeFile;
+using testing_support::Mine;
+using testing_support::Octal;
+using testing_support::Standing;
+using testing_support::StandingAt;
 
 // The title's row of a slot whose scd file was last written at `seconds`, in UTF-8.
 std::u8string SlotLabel(int slot, std::int64_t seconds) {
@@ -179,9 +177,8 @@ TEST(SaveAndContinue, ASaveOverSlotFilesLinkedToAProgramLeavesTheProgramAlone) {
     ASSERT_TRUE(play.StartOnMainCommands());
     testing_support::TempFolder elsewhere;
     const std::string program = elsewhere.path() + "/program";
-    const std::string text = "#!/bin/sh\nid -u\n";
-    ASSERT_TRUE(platform::WriteWholeFile(program, text.data(), text.size()));
-    ASSERT_EQ(::chmod(program.c_str(), 04755), 0);
+    MakeFile(program, "#!/bin/sh\nid -u\n", 04755, Mine());
+    const Standing program_before = StandingAt(program);
     const std::vector<std::string> files = SlotsFiles(3);
     ASSERT_TRUE(platform::MakeDirectories(std::filesystem::path(files[0]).parent_path()));
     for (const std::string& file : files) ASSERT_EQ(::symlink(program.c_str(), file.c_str()), 0);
@@ -190,19 +187,15 @@ TEST(SaveAndContinue, ASaveOverSlotFilesLinkedToAProgramLeavesTheProgramAlone) {
     ASSERT_TRUE(SaveInSlot(play, 3)) << play.Report();
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        struct stat st {};
-        ASSERT_EQ(::lstat(file.c_str(), &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode));
-        EXPECT_EQ(Octal(st.st_mode & 07000), "0000");
-        EXPECT_EQ(st.st_uid, ::geteuid());
+        const Standing made = StandingAt(file);
+        EXPECT_TRUE(made.plain);
+        EXPECT_EQ(Octal(made.mode & 07000), "0000");
+        EXPECT_EQ(made.owner, ::geteuid());
     }
-    struct stat st {};
-    ASSERT_EQ(::lstat(program.c_str(), &st), 0);
-    EXPECT_EQ(Octal(st.st_mode & 07777), "4755");
-    EXPECT_EQ(st.st_uid, ::geteuid());
-    std::vector<std::uint8_t> bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(program, bytes));
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+    const Standing program_after = StandingAt(program);
+    EXPECT_EQ(Octal(program_after.mode), "4755");
+    EXPECT_EQ(program_after.owner, ::geteuid());
+    EXPECT_EQ(program_after.text, program_before.text);
 
     play.SetMoney(99);
     ASSERT_TRUE(ContinueFromTheTitle(play, 3)) << play.Report();
@@ -229,17 +222,18 @@ TEST(SaveAndContinue, ASaveOverFilesItsOwnerCannotReadLoadsAgain) {
         ASSERT_TRUE(play.StartOnMainCommands());
         ASSERT_TRUE(SaveInSlot(play, 3)) << play.Report();
         const std::vector<std::string> files = SlotsFiles(3);
+        // The seal is the last of them.
+        const auto given = [&](std::size_t i) {
+            return i + 1 < files.size() ? c.game_files : c.seal;
+        };
         for (std::size_t i = 0; i < files.size(); ++i)
-            ASSERT_EQ(::chmod(files[i].c_str(), i + 1 < files.size() ? c.game_files : c.seal), 0);
+            ASSERT_EQ(::chmod(files[i].c_str(), given(i)), 0);
 
         play.SetMoney(4321);
         ASSERT_TRUE(SaveInSlot(play, 3)) << play.Report();
         for (std::size_t i = 0; i < files.size(); ++i) {
             SCOPED_TRACE(files[i]);
-            const mode_t before = i + 1 < files.size() ? c.game_files : c.seal;
-            struct stat st {};
-            ASSERT_EQ(::stat(files[i].c_str(), &st), 0);
-            EXPECT_EQ(Octal(st.st_mode & 07777), Octal(before | 0600));
+            EXPECT_EQ(Octal(StandingAt(files[i]).mode), Octal(given(i) | 0600));
         }
         play.SetMoney(99);
         ASSERT_TRUE(ContinueFromTheTitle(play, 3)) << play.Report();
