@@ -39,12 +39,13 @@ public:
     // The file is written as the desktop's tools write a file of the player's, by what is there
     // when it is written, whatever the start found: a file that can be read is read again and
     // the values go into it; a symbolic link is written through (its target replaced in its own
-    // folder), the mode is kept, and a file the player made read-only is left as it is. What a
+    // folder), its permissions and owner are kept (never a set-id bit, and always reading and
+    // writing for its owner), and a file the player made read-only is left as it is. What a
     // link reaches that is no plain file (a folder, a device, a named pipe) is never moved or
     // replaced. Anything else that cannot be read is moved aside to "<file>.bad" (or
     // "<file>.bad.1" and on, when an earlier one is still there), which the debug output
-    // (stderr) says with the reason, and the new file takes its mode (readable and writable by
-    // its owner) and owner; the player may want back what it held. A file that cannot be
+    // (stderr) says with the reason, and the new file takes its permissions and owner in the
+    // same way; the player may want back what it held. A file that cannot be
     // written says so once on the debug output, naming the file, the reason of the first call
     // that failed and the values that are not kept; the values still read back from here, and
     // the next write that succeeds keeps them too.
